@@ -1,0 +1,114 @@
+// Build-time painter of the program's own pictures, drawn from plain shapes
+// so that no font or outside artwork is needed:
+//
+//   paravue_draw_pictures icon <file.png>     the 128 x 128 application picture
+//   paravue_draw_pictures cursor <file.png>   the 32 x 32 pointing hand
+//
+// The hand's hot spot, the tip of its index finger, is at (12, 1).
+
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Two pages side by side with the comparison strip between them: light blue
+// for agreeing lines, an amber band joining a block of differing lines.
+QImage drawIcon()
+{
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient background(0, 0, 0, 128);
+    background.setColorAt(0, QColor(0x3d, 0x5a, 0x80));
+    background.setColorAt(1, QColor(0x1f, 0x2f, 0x48));
+    p.setPen(Qt::NoPen);
+    p.setBrush(background);
+    p.drawRoundedRect(QRectF(2, 2, 124, 124), 22, 22);
+
+    const QRectF leftPage(14, 18, 40, 92);
+    const QRectF rightPage(74, 18, 40, 92);
+    const QRectF strip(56, 18, 16, 92);
+    const QColor amber(0xff, 0xb3, 0x3b);
+
+    p.setBrush(QColor(0xb4, 0xdc, 0xf5));
+    p.drawRect(strip);
+    // Lines 4-6 on the left differ from lines 5-8 on the right.
+    p.setBrush(amber);
+    p.drawPolygon(QPolygonF({QPointF(56, 50), QPointF(72, 58), QPointF(72, 90), QPointF(56, 74)}));
+
+    p.setBrush(QColor(0xfa, 0xfa, 0xf7));
+    p.drawRoundedRect(leftPage, 3, 3);
+    p.drawRoundedRect(rightPage, 3, 3);
+
+    const auto drawLines = [&](const QRectF& page, int firstChanged, int lastChanged) {
+        for (int i = 0; i < 10; ++i) {
+            const double y = page.top() + 8 + i * 8;
+            const double width = (i * 7 % 5 == 0) ? 22 : 30 - (i % 3) * 3;
+            const bool changed = i >= firstChanged && i <= lastChanged;
+            p.setBrush(changed ? amber : QColor(0x8a, 0x94, 0xa3));
+            p.drawRoundedRect(QRectF(page.left() + 5, y, width, 3.5), 1.5, 1.5);
+        }
+    };
+    drawLines(leftPage, 3, 5);
+    drawLines(rightPage, 4, 8);
+    return image;
+}
+
+// A white hand with a black outline, index finger pointing up.
+QImage drawCursor()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const auto rounded = [](const QRectF& r, double radius) {
+        QPainterPath path;
+        path.addRoundedRect(r, radius, radius);
+        return path;
+    };
+    QPainterPath thumb = rounded(QRectF(-2.5, -2.5, 5, 11), 2.5);
+    thumb = QTransform().translate(8.5, 17.5).rotate(-40).map(thumb);
+    const QPainterPath hand = rounded(QRectF(9.5, 0.5, 5, 17), 2.5)   // index finger
+        .united(rounded(QRectF(14.5, 8.5, 4, 10), 2))                 // middle finger
+        .united(rounded(QRectF(18.5, 10.5, 4, 9), 2))                 // ring finger
+        .united(rounded(QRectF(22.5, 12.5, 4, 8), 2))                 // little finger
+        .united(rounded(QRectF(9.5, 14.5, 17, 12), 4))                // palm
+        .united(thumb);
+
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPath(hand);
+    // Creases between the folded fingers.
+    p.drawLine(QPointF(14.5, 12), QPointF(14.5, 16));
+    p.drawLine(QPointF(18.5, 13), QPointF(18.5, 17));
+    p.drawLine(QPointF(22.5, 14), QPointF(22.5, 18));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 || (std::strcmp(argv[1], "icon") != 0 && std::strcmp(argv[1], "cursor") != 0)) {
+        std::fprintf(stderr, "usage: paravue_draw_pictures icon|cursor <file.png>\n");
+        return 1;
+    }
+    const QImage image = std::strcmp(argv[1], "icon") == 0 ? drawIcon() : drawCursor();
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "paravue_draw_pictures: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
