@@ -5,6 +5,7 @@ PARAVUE_PACKAGES=(
   libgtest-dev
   qt6-base-dev libgl-dev libxkbcommon-dev
   libicu-dev
+  libxcb1-dev
   base-files
   xvfb xauth xdotool x11-utils
   fonts-noto-cjk
