@@ -193,6 +193,10 @@ Window* Window::Front() {
 
 std::vector<Window*> Window::AllWindows() { return WindowsByActivation(); }
 
+void Window::DestroyAll() {
+  while (!WindowsByActivation().empty()) delete WindowsByActivation().back();
+}
+
 void Window::Show() {
   show();
   raise();

@@ -88,6 +88,8 @@ class Window : public QWidget {
   // The window in front: the active one, else the one last active.
   static Window* Front();
   static std::vector<Window*> AllWindows();
+  // Destroys every window (shut-down).
+  static void DestroyAll();
 
   void Show();
   // Shows the window modally; returns once it is hidden or closed.

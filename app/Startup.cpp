@@ -1,0 +1,36 @@
+#include "Startup.h"
+
+#include "App.h"
+#include "compare/DiffWin.h"
+#include "FileTypes1.h"
+#include "MenuBar1.h"
+#include "Window.h"
+
+namespace {
+std::function<void()>& FingerCursorRelease() {
+  static std::function<void()> release;
+  return release;
+}
+}  // namespace
+
+void _InitFileTypes() { FileTypes1::_Initialize(); }
+
+std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
+  auto app = std::make_unique<App>(argc, argv);
+  app->SetMenuBar(MenuBar1::Instance());
+  return app;
+}
+
+void _ApplicationAddMenuHandlers() {}
+
+void _MakeDefaultView() { DiffWin::Instance(); }
+
+void SetFingerCursorRelease(std::function<void()> release) { FingerCursorRelease() = std::move(release); }
+
+void ReleaseCachedGlobals() {
+  if (FingerCursorRelease()) FingerCursorRelease()();
+  platform::Window::DestroyAll();
+  if (auto* app = platform::Application::Instance()) app->SetMenuBar(nullptr);
+  MenuBar1::Release();
+  FileTypes1::Release();
+}
