@@ -1,5 +1,17 @@
 #include "App.h"
+#include "Timer.h"
+#include "compare/DiffWin.h"
 
 int32_t fCount = 0;
 
-void App::Event_OpenDocument(const QFileInfo&) {}
+// Files handed over together fill the left pane, then the right one; the
+// next group starts at the left pane again once Timer3 has run out or the
+// window was left.
+void App::Event_OpenDocument(const QFileInfo& item) {
+  DiffWin* window = DiffWin::Instance();
+  window->Timer3()->SetMode(platform::Timer::ModeSingle);
+  if (fCount <= 1) {
+    window->setTextBox(item, fCount, window->titleBox(fCount));
+    fCount += 1;
+  }
+}
