@@ -31,6 +31,7 @@ Application::~Application() = default;
 Application* Application::Instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
 
 int Application::Run() {
+  quitting_ = false;
   QTimer::singleShot(0, this, [this] { Event_Open(); });
   const int status = exec();
   return failed_ ? EXIT_FAILURE : status;
