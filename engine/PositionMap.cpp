@@ -1,0 +1,19 @@
+#include "PositionMap.h"
+
+namespace ZemloDiff {
+
+PositionMap::PositionMap(std::span<const int32_t> bIds, int32_t textCount)
+    : first(static_cast<size_t>(textCount) + 1, 0), positions(bIds.size()) {
+    for (int32_t id : bIds) {
+        ++first[id + 1];
+    }
+    for (int32_t id = 0; id < textCount; ++id) {
+        first[id + 1] += first[id];
+    }
+    std::vector<int32_t> next(first.begin(), first.end() - 1);
+    for (size_t i = 0; i < bIds.size(); ++i) {
+        positions[next[bIds[i]]++] = static_cast<int32_t>(i);
+    }
+}
+
+} // namespace ZemloDiff
