@@ -22,13 +22,15 @@ inline constexpr const char* kMakerCopyrightLine2 = "All rights reserved.";
 inline constexpr const char* kFirstAuthorName = "First Author";
 inline constexpr const char* kFirstAuthorMail = "first.author@example.org";
 inline constexpr const char* kFirstProjectPage = "http://www.example.org/first-project/";
-inline constexpr const char* kFirstHeadingLine = "(1) Original version, last updated 17 Aug 2006, by:";
+inline constexpr const char* kFirstHeadingLine =
+    "(1) Original version, last updated 17 Aug 2006, by:";
 
 // Second credit group: the port of that library the engine was taken from.
 inline constexpr const char* kSecondAuthorName = "Second Author";
 inline constexpr const char* kSecondAuthorMail = "second.author@example.com";
 inline constexpr const char* kSecondAuthorPage = "http://second-author.example.com/";
-inline constexpr const char* kSecondHeadingLine = "(2) Port of the original version, 22 Jan 2008, by:";
+inline constexpr const char* kSecondHeadingLine =
+    "(2) Port of the original version, 22 Jan 2008, by:";
 
 // The maker's note: the two sentences that name the second author.
 inline constexpr const char* kNoteSampleCodeUsed =

@@ -1,7 +1,22 @@
+// The comparison window's Help menu commands: the about box (modal), the
+// credits window and the usage help (both modeless).
+
 #include "compare/DiffWin.h"
+#include "info/AboutWindow.h"
+#include "info/HelpWindow.h"
+#include "info/LicenseWindow.h"
 
-bool DiffWin::_HelpLicense_Action() { return true; }
+bool DiffWin::_HelpLicense_Action() {
+    LicenseWindow::Instance()->Show();
+    return true;
+}
 
-bool DiffWin::_HelpAbout_Action() { return true; }
+bool DiffWin::_HelpAbout_Action() {
+    AboutWindow::Instance()->ShowModal();
+    return true;
+}
 
-bool DiffWin::_HelpHelp_Action() { return true; }
+bool DiffWin::_HelpHelp_Action() {
+    HelpWindow::Instance()->Show();
+    return true;
+}

@@ -11,22 +11,19 @@ namespace {
 constexpr QChar kCR = u'\r';
 const QString kIndent = QStringLiteral("        ");
 
-QString lines(const QStringList& list)
-{
+QString lines(const QStringList& list) {
     return list.join(kCR);
 }
 
-QString s(const char* utf8)
-{
+QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
 // The BSD-style licence of the other project, blocks separated by one empty line.
-QString otherProjectLicense()
-{
+QString otherProjectLicense() {
     const QString company = s(Credits::kOtherProjectCompany);
-    const QString agency = s(Credits::kOtherProjectAgency) + QStringLiteral(" (")
-        + s(Credits::kOtherProjectAgencyAbbreviation) + QLatin1Char(')');
+    const QString agency = s(Credits::kOtherProjectAgency) + QStringLiteral(" (") +
+                           s(Credits::kOtherProjectAgencyAbbreviation) + QLatin1Char(')');
     return lines({
         QStringLiteral("Copyright (c) 2003 ") + company,
         QStringLiteral("All rights reserved."),
@@ -44,7 +41,8 @@ QString otherProjectLicense()
         QStringLiteral("  must include the following acknowledgment: \"This product includes"),
         QStringLiteral("  software developed in part by support from the"),
         QStringLiteral("  ") + agency + QStringLiteral(".\""),
-        QStringLiteral("* Neither the name of ") + company + QStringLiteral(" nor the names of its"),
+        QStringLiteral("* Neither the name of ") + company +
+            QStringLiteral(" nor the names of its"),
         QStringLiteral("  contributors may be used to endorse or promote products derived from"),
         QStringLiteral("  this software without specific prior written permission."),
         QString(),
@@ -64,16 +62,16 @@ QString otherProjectLicense()
 
 } // namespace
 
-QString Licenses()
-{
+QString Licenses() {
     return lines({
         QString::fromLatin1(LgplText()),
         QString(),
         QString(50, QLatin1Char('-')),
         QString(),
-        QStringLiteral("Actually, there is more to it. The code of ") + s(Credits::kOtherProjectName),
-        QLatin1Char('(') + s(Credits::kOtherProjectPage)
-            + QStringLiteral(") is used in this one, under this license:"),
+        QStringLiteral("Actually, there is more to it. The code of ") +
+            s(Credits::kOtherProjectName),
+        QLatin1Char('(') + s(Credits::kOtherProjectPage) +
+            QStringLiteral(") is used in this one, under this license:"),
         QString(),
         otherProjectLicense(),
         QString(),
@@ -81,8 +79,7 @@ QString Licenses()
     });
 }
 
-QString EngineDescription()
-{
+QString EngineDescription() {
     return lines({
         QStringLiteral("Compares two String arrays, returning a list of the additions, changes, "
                        "and deletions between them."),
@@ -92,8 +89,7 @@ QString EngineDescription()
     });
 }
 
-QString MakerNote()
-{
+QString MakerNote() {
     return lines({
         s(Credits::kNoteSampleCodeUsed),
         s("実用優先で、チャカチャカと作りました。何だかライセンスが非常にややこしそうなので、"
@@ -103,29 +99,25 @@ QString MakerNote()
     });
 }
 
-QString Heading(int group)
-{
+QString Heading(int group) {
     switch (group) {
     case 0:
-        return lines({s(Credits::kFirstHeadingLine),
-                      kIndent + MailAddress(0),
+        return lines({s(Credits::kFirstHeadingLine), kIndent + MailAddress(0),
                       kIndent + s(Credits::kFirstProjectPage)});
     case 1:
         return lines({s(Credits::kSecondHeadingLine),
-                      kIndent + s(Credits::kSecondAuthorName) + QStringLiteral(" (")
-                          + s(Credits::kSecondAuthorMail) + QLatin1Char(')'),
-                      kIndent + s(Credits::kSecondAuthorPage),
-                      QString()});
+                      kIndent + s(Credits::kSecondAuthorName) + QStringLiteral(" (") +
+                          s(Credits::kSecondAuthorMail) + QLatin1Char(')'),
+                      kIndent + s(Credits::kSecondAuthorPage), QString()});
     default:
         return lines({QStringLiteral("(3) Japanese version by:"),
-                      kIndent + s(Credits::kMakerName) + QStringLiteral(" (")
-                          + s(Credits::kMakerMail) + QLatin1Char(')'),
+                      kIndent + s(Credits::kMakerName) + QStringLiteral(" (") +
+                          s(Credits::kMakerMail) + QLatin1Char(')'),
                       kIndent + s(Credits::kMakerHomePage)});
     }
 }
 
-QString MailAddress(int group)
-{
+QString MailAddress(int group) {
     static const char* const names[] = {Credits::kFirstAuthorName, Credits::kSecondAuthorName,
                                         Credits::kMakerName};
     static const char* const mails[] = {Credits::kFirstAuthorMail, Credits::kSecondAuthorMail,
@@ -133,8 +125,7 @@ QString MailAddress(int group)
     return s(names[group]) + QStringLiteral(" <") + s(mails[group]) + QLatin1Char('>');
 }
 
-QString WebAddress(int group)
-{
+QString WebAddress(int group) {
     static const char* const pages[] = {Credits::kFirstProjectPage, Credits::kSecondAuthorPage,
                                         Credits::kMakerSoftwarePage};
     return s(pages[group]);

@@ -22,8 +22,7 @@ namespace {
 
 // Two pages side by side with the comparison strip between them: light blue
 // for agreeing lines, an amber band joining a block of differing lines.
-QImage drawIcon()
-{
+QImage drawIcon() {
     QImage image(128, 128, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -66,8 +65,7 @@ QImage drawIcon()
 }
 
 // A white hand with a black outline, index finger pointing up.
-QImage drawCursor()
-{
+QImage drawCursor() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -80,12 +78,12 @@ QImage drawCursor()
     };
     QPainterPath thumb = rounded(QRectF(-2.5, -2.5, 5, 11), 2.5);
     thumb = QTransform().translate(8.5, 17.5).rotate(-40).map(thumb);
-    const QPainterPath hand = rounded(QRectF(9.5, 0.5, 5, 17), 2.5)   // index finger
-        .united(rounded(QRectF(14.5, 8.5, 4, 10), 2))                 // middle finger
-        .united(rounded(QRectF(18.5, 10.5, 4, 9), 2))                 // ring finger
-        .united(rounded(QRectF(22.5, 12.5, 4, 8), 2))                 // little finger
-        .united(rounded(QRectF(9.5, 14.5, 17, 12), 4))                // palm
-        .united(thumb);
+    const QPainterPath hand = rounded(QRectF(9.5, 0.5, 5, 17), 2.5)              // index finger
+                                  .united(rounded(QRectF(14.5, 8.5, 4, 10), 2))  // middle finger
+                                  .united(rounded(QRectF(18.5, 10.5, 4, 9), 2))  // ring finger
+                                  .united(rounded(QRectF(22.5, 12.5, 4, 8), 2))  // little finger
+                                  .united(rounded(QRectF(9.5, 14.5, 17, 12), 4)) // palm
+                                  .united(thumb);
 
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
@@ -99,8 +97,7 @@ QImage drawCursor()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[1], "icon") != 0 && std::strcmp(argv[1], "cursor") != 0)) {
         std::fprintf(stderr, "usage: paravue_draw_pictures icon|cursor <file.png>\n");
         return 1;

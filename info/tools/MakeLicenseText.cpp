@@ -19,20 +19,18 @@
 namespace {
 
 constexpr std::size_t kExpectedLines = 502;
-constexpr std::size_t kExpectedCharacters = 25988;  // lines joined by one CR each
+constexpr std::size_t kExpectedCharacters = 25988; // lines joined by one CR each
 
 const std::string kNewAddress = "51 Franklin Street, Fifth Floor, Boston, MA  02110-1301  USA";
 const std::string kOldAddress = "59 Temple Place, Suite 330, Boston, MA  02111-1307  USA";
 constexpr int kAddressPlaces = 2;
 
-[[noreturn]] void fail(const std::string& message)
-{
+[[noreturn]] void fail(const std::string& message) {
     std::cerr << "paravue_make_license_text: " << message << '\n';
     std::exit(1);
 }
 
-std::vector<std::string> readLines(const std::string& path)
-{
+std::vector<std::string> readLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         fail("cannot read " + path + " (it comes with Debian's base-files package)");
@@ -44,20 +42,24 @@ std::vector<std::string> readLines(const std::string& path)
 }
 
 // Leading blanks, tabs and form feeds go, so a page-break line becomes empty.
-std::string withoutLeadingWhiteSpace(const std::string& line)
-{
+std::string withoutLeadingWhiteSpace(const std::string& line) {
     const auto first = line.find_first_not_of(" \t\f");
     return first == std::string::npos ? std::string() : line.substr(first);
 }
 
-std::string cppLiteral(const std::string& text)
-{
+std::string cppLiteral(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
                 fail("unexpected character in the licence text");
@@ -69,8 +71,7 @@ std::string cppLiteral(const std::string& text)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3)
         fail("usage: paravue_make_license_text <LGPL-2.1> <output.cpp>");
     const std::string inputPath = argv[1];
@@ -91,20 +92,22 @@ int main(int argc, char** argv)
     characters += lines.empty() ? 0 : lines.size() - 1;
 
     if (addressesReplaced != kAddressPlaces)
-        fail(inputPath + ": expected the Foundation's address in " + std::to_string(kAddressPlaces)
-             + " places, found " + std::to_string(addressesReplaced));
+        fail(inputPath + ": expected the Foundation's address in " +
+             std::to_string(kAddressPlaces) + " places, found " +
+             std::to_string(addressesReplaced));
     if (lines.size() != kExpectedLines || characters != kExpectedCharacters)
-        fail(inputPath + ": expected " + std::to_string(kExpectedLines) + " lines and "
-             + std::to_string(kExpectedCharacters) + " characters, got "
-             + std::to_string(lines.size()) + " lines and " + std::to_string(characters)
-             + " characters; this is not the GNU LGPL 2.1 as Debian ships it");
+        fail(inputPath + ": expected " + std::to_string(kExpectedLines) + " lines and " +
+             std::to_string(kExpectedCharacters) + " characters, got " +
+             std::to_string(lines.size()) + " lines and " + std::to_string(characters) +
+             " characters; this is not the GNU LGPL 2.1 as Debian ships it");
 
     std::ostringstream source;
     source << "// Generated at build time from " << inputPath << "; do not edit.\n"
            << "#include \"info/LgplText.h\"\n\n"
            << "const char* LgplText()\n{\n    return\n";
     for (std::size_t i = 0; i < lines.size(); ++i)
-        source << "        " << cppLiteral(i + 1 < lines.size() ? lines[i] + '\r' : lines[i]) << '\n';
+        source << "        " << cppLiteral(i + 1 < lines.size() ? lines[i] + '\r' : lines[i])
+               << '\n';
     source << "        ;\n}\n";
 
     const std::string outputPath = argv[2];

@@ -1,0 +1,62 @@
+#include "info/HelpWindow.h"
+
+#include "app/MenuBar1.h"
+#include "info/HelpText.h"
+
+HelpWindow* HelpWindow::Instance() {
+    return platform::Window::Implicit<HelpWindow>();
+}
+
+void HelpWindow::Layout() {
+    SetMenuBar(MenuBar1::Instance());
+    SetTitle(QStringLiteral("操作説明"));
+    SetFrame(DocumentFrame);
+    SetResizable(true);
+    SetCloseButton(true);
+    SetMinimizeButton(true);
+    SetMaximizeButton(false);
+    SetContentSize(400, 400);
+    SetMinimumContentSize(64, 64);
+    SetMaximumContentSize(32000, 32000);
+    SetDesignVisible(true);
+}
+
+void HelpWindow::CreateControls() {
+    _CreateControls0();
+}
+
+void HelpWindow::_CreateControls0() {
+    textArea1_ = NewControl<platform::TextArea>(QStringLiteral("TextArea1"));
+    // All four edges locked: the text follows the window and always leaves
+    // a strip of 15 pixels below it.
+    textArea1_->SetBounds(0, 0, 400, 385);
+    textArea1_->SetLocks(platform::LockLeft | platform::LockTop | platform::LockRight |
+                         platform::LockBottom);
+    textArea1_->SetTabIndex(0);
+    textArea1_->SetReadOnly(true);
+    textArea1_->SetMultiline(true);
+    textArea1_->SetScrollbarVertical(true);
+    textArea1_->SetScrollbarHorizontal(false);
+    textArea1_->SetBorder(true);
+    textArea1_->SetTextFont(QStringLiteral("System"));
+    textArea1_->SetTextColor(QColor(0x00, 0x00, 0x00));
+    textArea1_->SetBackColor(QColor(0xFF, 0xFF, 0xFF));
+    textArea1_->SetAlignment(platform::TextArea::AlignDefault);
+    textArea1_->SetText(HelpText());
+}
+
+void HelpWindow::AddMenuHandlers() {
+    AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+}
+
+bool HelpWindow::Event_CancelClose(bool appQuitting) {
+    if (appQuitting)
+        return false;
+    Hide();
+    return true;
+}
+
+bool HelpWindow::_FileClose_Action() {
+    Close();
+    return true;
+}

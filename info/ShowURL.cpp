@@ -1,0 +1,8 @@
+#include "info/ShowURL.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void ShowURL(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url));
+}
