@@ -1,0 +1,60 @@
+#pragma once
+
+// Shared by the tests of loading files into the comparison window: a fresh
+// window per test, files written at test time, drops through real drop
+// events, and choosing a row of an encoding menu as a user does.
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/App.h"
+#include "compare/DiffWin.h"
+
+// The window's per-pane state, which only tests read.
+struct DiffWinInspector {
+  static const QByteArray& textClone(const DiffWin& window, int pane) { return window.textClone.at(pane); }
+  static int32_t encodingMode(const DiffWin& window, int pane) { return window.encodingMode.at(pane); }
+};
+
+namespace files_test {
+
+// The comparison window as it opens, with the hand-over count at 0.
+inline DiffWin* FreshWindow() {
+  delete DiffWin::Instance();
+  fCount = 0;
+  return DiffWin::Instance();
+}
+
+inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+// Drags `data` over `widget` and drops it at `position`, as the desktop does.
+// Returns whether the drag was accepted on entering.
+inline bool Drop(QWidget* widget, QPoint position, const QMimeData& data) {
+  QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+  return enter.isAccepted();
+}
+
+inline QUrl FileUrl(const QString& path) { return QUrl::fromLocalFile(path); }
+
+// Picks a row of a pane's encoding menu.
+inline void ChooseEncoding(DiffWin* window, int pane, int row) {
+  window->TEBmenu(pane)->menu()->actions().at(row)->trigger();
+}
+
+}  // namespace files_test
