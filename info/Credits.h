@@ -27,7 +27,7 @@ inline constexpr const char* kFirstHeadingLine =
 
 // Second credit group: the port of that library the engine was taken from.
 inline constexpr const char* kSecondAuthorName = "Second Author";
-inline constexpr const char* kSecondAuthorMail = "second.author@example.com";
+inline constexpr const char* kSecondAuthorMail = "second@example.com";
 inline constexpr const char* kSecondAuthorPage = "http://second-author.example.com/";
 inline constexpr const char* kSecondHeadingLine =
     "(2) Port of the original version, 22 Jan 2008, by:";
