@@ -29,7 +29,10 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
   auto* layout = document()->documentLayout();
   connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { ++viewChanges_; });
   connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { ++viewChanges_; });
-  connect(document(), &QTextDocument::contentsChange, this, [this] { ++viewChanges_; });
+  connect(document(), &QTextDocument::contentsChange, this, [this] {
+    ++viewChanges_;
+    lineStartsValid_ = false;
+  });
 }
 
 QString TextArea::Text() const {
@@ -163,8 +166,20 @@ void TextArea::SetScrollPosition(int line) {
 
 int TextArea::CharPosAtLineNum(int line) const {
   if (line < 0) return 0;
-  const QTextBlock block = document()->findBlockByNumber(line);
-  return block.isValid() ? block.position() : TextEnd();
+  const std::vector<int>& starts = LineStarts();
+  return line < static_cast<int>(starts.size()) ? starts[line] : TextEnd();
+}
+
+const std::vector<int>& TextArea::LineStarts() const {
+  if (lineStartsValid_) return lineStarts_;
+  lineStarts_.clear();
+  int position = 0;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    lineStarts_.push_back(position);
+    position += block.length();
+  }
+  lineStartsValid_ = true;
+  return lineStarts_;
 }
 
 const std::vector<TextArea::VisibleLine>& TextArea::VisibleLines() const {
@@ -202,8 +217,8 @@ int TextArea::CharPosAtXY(int /*x*/, int y) const {
     // Below the screen: whole lines of the last line's height.
     const qint64 below = static_cast<qint64>((y - visibleBottom_) / lineHeight_);
     const qint64 number = lastVisibleBlock_ + 1 + below;
-    if (number >= document()->blockCount()) return TextEnd();
-    return document()->findBlockByNumber(static_cast<int>(number)).position();
+    const std::vector<int>& starts = LineStarts();
+    return number < static_cast<qint64>(starts.size()) ? starts[number] : TextEnd();
   }
   const auto after = std::upper_bound(lines.begin(), lines.end(), y,
                                       [](int row, const VisibleLine& line) { return row < line.top; });

@@ -85,6 +85,9 @@ class TextArea : public QPlainTextEdit, public Control {
   // The top row (in pane pixels) and start offset of each line on screen,
   // rebuilt when the view or the text has changed since it was made.
   const std::vector<VisibleLine>& VisibleLines() const;
+  // The start offset of every line, made again on the first use after the
+  // text has changed, so that asking for many lines' offsets costs little.
+  const std::vector<int>& LineStarts() const;
   void ApplyFont();
   void ApplyWrap();
   void UpdateDropAcceptance();
@@ -98,6 +101,8 @@ class TextArea : public QPlainTextEdit, public Control {
   bool mayHoldStandIns_ = false;
   bool settingText_ = false;
 
+  mutable std::vector<int> lineStarts_;
+  mutable bool lineStartsValid_ = false;
   mutable std::vector<VisibleLine> visibleLines_;
   mutable qreal visibleBottom_ = 0;  // first row below the last visible line
   mutable int lastVisibleBlock_ = -1;
