@@ -3,6 +3,9 @@
 // agreeing colour, a block's edges on the rows of its lines, the tips of
 // the triangles of one-sided blocks, and blocks above or below the view.
 
+#include <QTextBlock>
+#include <QTextCursor>
+
 #include "AppTestMain.h"
 #include "ComparisonTestSupport.h"
 
@@ -90,6 +93,35 @@ class StripTest : public QObject {
     ShowTexts(*win_, QStringLiteral("a\nb\n"), QStringLiteral("a\nb\n"));
     QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, false), 100000);
     QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, true), RowsOfLine(*win_->txtBox(0), 2).first);
+  }
+
+  // Lines typed above a block move it: after the comparison the pane's line
+  // offsets and the block's rows are those of the edited text.
+  void stripFollowsAnEditThatAddsLines() {
+    QStringList right = NumberedLines(40);
+    right[20] = QStringLiteral("other 20");
+    ShowTexts(*win_, Joined(NumberedLines(40)), Joined(right));
+    const int rowBefore = DiffWinInspector::yPosOfLine(*win_, 0, 20, true);
+
+    platform::TextArea* left = win_->txtBox(0);
+    QTextCursor cursor(left->document()->findBlockByNumber(5));
+    cursor.insertText(QStringLiteral("new\nnew\n"));
+    win_->Timer2()->RaiseAction();
+    win_->Timer1()->RaiseAction();
+    QCOMPARE(comparison_test::Blocks(*win_),
+             (std::vector<comparison_test::Block>{{5, 6, 5, -1}, {22, 22, 20, 20}}));
+
+    const QString text = left->Text();
+    int offset = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int k = 0; k < lines.size(); ++k) {
+      QCOMPARE(left->CharPosAtLineNum(k), offset);
+      offset += int(lines[k].size()) + 1;
+    }
+    const int rowAfter = DiffWinInspector::yPosOfLine(*win_, 0, 22, true);
+    QCOMPARE(rowAfter, RowsOfLine(*left, 22).first);
+    QVERIFY(rowAfter > rowBefore);
+    QVERIFY(Is(Picture(), 0, rowAfter, kDifferent, "moved block"));
   }
 
   void equalTextsPaintThePlainColour() {
