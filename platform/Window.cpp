@@ -79,6 +79,7 @@ void Window::SetFrame(int frame) {
 
 void Window::SetResizable(bool resizable) {
   resizable_ = resizable;
+  ApplyWindowFlags();
   if (resizable) {
     SetMinimumContentSize(minContent_.width(), minContent_.height());
     SetMaximumContentSize(maxContent_.width(), maxContent_.height());
@@ -258,7 +259,6 @@ void Window::changeEvent(QEvent* event) {
     auto& windows = WindowsByActivation();
     std::erase(windows, this);
     windows.insert(windows.begin(), this);
-    Event_Activate();
   } else {
     Event_Deactivate();
   }

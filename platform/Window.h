@@ -115,7 +115,6 @@ class Window : public QWidget {
   virtual bool Event_CancelClose(bool appQuitting);
   virtual void Event_Resized() {}
   virtual void Event_Resizing() {}
-  virtual void Event_Activate() {}
   virtual void Event_Deactivate() {}
   // x and y in content coordinates; True marks the press as handled.
   virtual bool Event_MouseDown(int x, int y);
