@@ -4,7 +4,8 @@
 //   - updateDiffCanvas after both panes have scrolled,
 //   - one step of a live resize: the window one pixel wider or narrower, its
 //     edge locks applied and adjustSize run through the Resizing event, which
-//     lays the panes out and repaints the strip.
+//     lays the panes out and repaints the strip; and adjustSize alone, at an
+//     unchanged size, where the panes keep their layout.
 // Prints the median and the slowest of each.
 //
 //   bench_window [ROUNDS]
@@ -108,5 +109,7 @@ int main(int argc, char* argv[]) {
   print("resize step (adjustSize)", measure(
       rounds, [&](int round) { width += round % 2 == 0 ? 1 : -1; },
       [&] { win.resize(width, win.height()); }));
+  print("  of which adjustSize at an unchanged size", measure(
+      rounds, [](int) {}, [&] { win.Event_Resizing(); }));
   return 0;
 }
