@@ -1,5 +1,7 @@
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <memory>
 
 #include "BinaryStream.h"
 #include "DiffWin.h"
@@ -12,6 +14,10 @@ namespace {
 // The unit of a read: bytes are kept block by block, and the Esc key is
 // tested after each block.
 constexpr qsizetype kReadBlockSize = 1024;
+
+// Room is made for the bytes of a file up to this size at once; a larger one
+// (or one that grows while it is read) grows the kept bytes as it is read.
+constexpr qint64 kMaxReserve = qint64(2) << 30;
 
 // Row 7 of the encoding menu: its bytes are shown in a fixed-pitch font.
 constexpr int32_t kAsciiRow = 7;
@@ -82,6 +88,7 @@ void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextAre
   if (!stream) return;
 
   QByteArray bytes;
+  bytes.reserve(std::min(stream->Size(), kMaxReserve));
   // The read holds the event loop, so the title is painted now.
   titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
   titleBox->Refresh(true);

@@ -39,10 +39,10 @@ std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QString& path)
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return std::unique_ptr<BinaryStream>(new BinaryStream(fd));
+    return std::unique_ptr<BinaryStream>(new BinaryStream(fd, status.st_size));
 }
 
-BinaryStream::BinaryStream(int fd) : fd_(fd), buffer_(kBufferSize) {}
+BinaryStream::BinaryStream(int fd, qint64 size) : fd_(fd), size_(size), buffer_(kBufferSize) {}
 
 BinaryStream::~BinaryStream()
 {

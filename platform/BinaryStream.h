@@ -21,6 +21,9 @@ public:
     BinaryStream(const BinaryStream&) = delete;
     BinaryStream& operator=(const BinaryStream&) = delete;
 
+    // The file's size when it was opened.
+    qint64 Size() const { return size_; }
+
     // True once every byte has been read (or the file cannot be read on).
     bool AtEnd();
 
@@ -28,10 +31,11 @@ public:
     void Read(QByteArray& bytes, qsizetype count);
 
 private:
-    explicit BinaryStream(int fd);
+    BinaryStream(int fd, qint64 size);
     bool Refill();
 
     int fd_;
+    qint64 size_;
     std::vector<char> buffer_;
     qsizetype begin_ = 0;
     qsizetype end_ = 0;
