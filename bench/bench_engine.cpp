@@ -8,37 +8,58 @@
 #include "ZemloDiff.h"
 
 #include <cstdio>
-#include <stdexcept>
-#include <fstream>
+#include <cstring>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-std::string readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(std::string("cannot read ") + path);
+// The whole file, read with one system call per chunk into memory that is not
+// cleared first.
+class FileText {
+public:
+    explicit FileText(const char* path) {
+        const int fd = ::open(path, O_RDONLY);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            throw std::runtime_error(std::string("cannot read ") + path);
+        }
+        data.reset(new char[static_cast<size_t>(info.st_size)]);
+        while (size < static_cast<size_t>(info.st_size)) {
+            const ssize_t got = ::read(fd, data.get() + size, static_cast<size_t>(info.st_size) - size);
+            if (got <= 0) {
+                break;
+            }
+            size += static_cast<size_t>(got);
+        }
+        ::close(fd);
     }
-    in.seekg(0, std::ios::end);
-    std::string text(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0, std::ios::beg);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    return text;
-}
+
+    std::string_view text() const { return {data.get(), size}; }
+
+private:
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
 
 // Lines end with LF; a final LF ends the last line rather than starting another.
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    lines.reserve(text.size() / 32 + 16); // a guess, to spare most regrowth
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        lines.push_back(text.substr(start, end - start));
+        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+        const size_t end = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+                                            : text.size();
+        lines.emplace_back(text.data() + start, end - start);
         start = end + 1;
     }
     return lines;
@@ -52,10 +73,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string textA = readFile(argv[1]);
-        const std::string textB = readFile(argv[2]);
-        const auto a = splitLines(textA);
-        const auto b = splitLines(textB);
+        const FileText fileA(argv[1]);
+        const FileText fileB(argv[2]);
+        const auto a = splitLines(fileA.text());
+        const auto b = splitLines(fileB.text());
         const auto blocks = ZemloDiff::FindDifferences(a, b);
         long long changed = 0;
         for (const auto& block : blocks) {

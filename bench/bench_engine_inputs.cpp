@@ -2,6 +2,9 @@
 //   distinct20k.a/.b    20,000 distinct lines, about 1% of them edited
 //   distinct200k.a/.b   200,000 distinct lines, 2,000 scattered edits
 //   blanks200k.a/.b     200,000 lines, about 20% empty or "}", 2,000 scattered edits
+//   moved200k.a/.b      as blanks200k, and a block of 10,000 lines moved far down
+//   letters20k.a/.b     20,000 lines of four one-letter texts, 2,000 edits: every
+//                       line has thousands of equal lines on the other side
 // An edit replaces, inserts or deletes one line. Seeded: every run writes the
 // same files.
 //
@@ -38,16 +41,24 @@ public:
         return k == 0 ? "" : k == 1 ? "}" : distinctLine();
     }
 
-    Lines lines(int count, bool withBlanks) {
+    std::string letterLine() { return std::string(1, static_cast<char>('a' + pick(0, 3))); }
+
+    enum Kind { distinct, withBlanks, letters };
+
+    std::string line(Kind kind) {
+        return kind == distinct ? distinctLine() : kind == withBlanks ? sourceLine() : letterLine();
+    }
+
+    Lines lines(int count, Kind kind) {
         Lines out;
         for (int i = 0; i < count; ++i) {
-            out.push_back(withBlanks ? sourceLine() : distinctLine());
+            out.push_back(line(kind));
         }
         return out;
     }
 
     // Edits at distinct places spread over the whole text.
-    Lines edited(Lines lines, int edits, bool withBlanks) {
+    Lines edited(Lines lines, int edits, Kind kind) {
         std::vector<size_t> places;
         for (int e = 0; e < edits; ++e) {
             places.push_back(static_cast<size_t>(pick(0, static_cast<int>(lines.size()) - 1)));
@@ -56,11 +67,10 @@ public:
         for (size_t at : places) {
             switch (pick(0, 2)) {
             case 0:
-                lines[at] = withBlanks ? sourceLine() : distinctLine();
+                lines[at] = line(kind);
                 break;
             case 1:
-                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                             withBlanks ? sourceLine() : distinctLine());
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line(kind));
                 break;
             default:
                 lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
@@ -86,12 +96,17 @@ void write(const std::string& path, const Lines& lines) {
     }
 }
 
+// `moved` lines from the first tenth of b go to its last tenth.
 void writePair(const std::string& folder, const std::string& name, int count, int edits,
-               bool withBlanks, uint32_t seed) {
+               Generator::Kind kind, int moved, uint32_t seed) {
     Generator generator(seed);
-    const Lines a = generator.lines(count, withBlanks);
+    const Lines a = generator.lines(count, kind);
+    Lines b = generator.edited(a, edits, kind);
+    const auto from = static_cast<std::ptrdiff_t>(b.size() / 10);
+    const auto to = static_cast<std::ptrdiff_t>(b.size() * 9 / 10);
+    std::rotate(b.begin() + from, b.begin() + from + moved, b.begin() + to);
     write(folder + "/" + name + ".a", a);
-    write(folder + "/" + name + ".b", generator.edited(a, edits, withBlanks));
+    write(folder + "/" + name + ".b", b);
 }
 
 } // namespace
@@ -102,9 +117,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        writePair(argv[1], "distinct20k", 20000, 200, false, 20);
-        writePair(argv[1], "distinct200k", 200000, 2000, false, 200);
-        writePair(argv[1], "blanks200k", 200000, 2000, true, 2020);
+        writePair(argv[1], "distinct20k", 20000, 200, Generator::distinct, 0, 20);
+        writePair(argv[1], "distinct200k", 200000, 2000, Generator::distinct, 0, 200);
+        writePair(argv[1], "blanks200k", 200000, 2000, Generator::withBlanks, 0, 2020);
+        writePair(argv[1], "moved200k", 200000, 2000, Generator::withBlanks, 10000, 2021);
+        writePair(argv[1], "letters20k", 20000, 2000, Generator::letters, 0, 4);
     } catch (const std::exception& e) {
         std::cerr << "bench_engine_inputs: " << e.what() << "\n";
         return 1;

@@ -6,7 +6,7 @@
 #
 #   bench/engine_vs_diff.sh [BUILD_DIR]     (default: build-engine)
 #
-# Inputs: the generated pairs of bench_engine_inputs, plus a real text: every
+# Inputs: the generated pairs of bench_engine_inputs (see there), plus a real text: every
 # header of the C++ standard library of GCC 11 and of GCC 12, concatenated
 # (packages libstdc++-11-dev and libstdc++-12-dev, fetched with apt-get
 # download; skipped when that fails). Each time is the median of REPEATS runs
@@ -38,7 +38,7 @@ real_text() {
     mv "$work/cxx-headers.11" "$work/cxx-headers.a"
     mv "$work/cxx-headers.12" "$work/cxx-headers.b"
 }
-pairs=(distinct20k distinct200k blanks200k)
+pairs=(distinct20k distinct200k blanks200k moved200k letters20k)
 if real_text; then
     pairs+=(cxx-headers)
 else

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "BitParallelSearch.h"
 #include "Difference.h"
 #include "LineInterner.h"
-#include "PositionMap.h"
-#include "ThresholdSearch.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -148,55 +148,39 @@ private:
     static bool equals(const Line& x, const Line& y) { return Text(x) == Text(y); }
 
     // For every line of a up to the last paired one, its partner in b or nil.
-    // Common leading and trailing lines pair directly; the middles go to the
-    // threshold search.
+    // Common leading and trailing lines pair directly; the lines between them
+    // (the middles) go to the search, which pairs exactly the lines that the
+    // threshold-vector search would pair. Pairs go straight into the match
+    // array, which is cut after the last paired line at the end.
     std::vector<int32_t> getLongestCommonSubsequences() const {
         int32_t aStart = 0;
         auto aEnd = static_cast<int32_t>(a.size()) - 1;
         int32_t bStart = 0;
         auto bEnd = static_cast<int32_t>(b.size()) - 1;
-        std::vector<int32_t> matchedA;
-        std::vector<int32_t> matchedB;
+        std::vector<int32_t> matches(a.size(), nil);
 
         while (aStart <= aEnd && bStart <= bEnd && equals(a[aStart], b[bStart])) {
-            matchedA.push_back(aStart++);
-            matchedB.push_back(bStart++);
+            matches[aStart++] = bStart++;
         }
         while (aStart <= aEnd && bStart <= bEnd && equals(a[aEnd], b[bEnd])) {
-            matchedA.push_back(aEnd--);
-            matchedB.push_back(bEnd--);
+            matches[aEnd--] = bEnd--;
         }
 
         if (aStart <= aEnd && bStart <= bEnd) {
-            LineInterner<typename Line::value_type> texts(static_cast<size_t>(bEnd - bStart + 1));
-            std::vector<int32_t> bIds;
-            bIds.reserve(static_cast<size_t>(bEnd - bStart + 1));
-            for (int32_t bi = bStart; bi <= bEnd; ++bi) {
-                bIds.push_back(texts.add(Text(b[bi])));
-            }
-            std::vector<int32_t> aIds;
-            aIds.reserve(static_cast<size_t>(aEnd - aStart + 1));
-            for (int32_t ai = aStart; ai <= aEnd; ++ai) {
-                aIds.push_back(texts.find(Text(a[ai])));
-            }
-            const PositionMap positions(bIds, texts.size());
-            ThresholdSearch(positions).run(aIds, aStart, bStart, matchedA, matchedB);
+            const std::span<const Line> aMiddle(a.data() + aStart, static_cast<size_t>(aEnd - aStart + 1));
+            const std::span<const Line> bMiddle(b.data() + bStart, static_cast<size_t>(bEnd - bStart + 1));
+            std::vector<int32_t> bIds(bMiddle.size());
+            const LineInterner<Line> texts(bMiddle, bIds.data());
+            std::vector<int32_t> aIds(aMiddle.size());
+            texts.find(aMiddle, aIds.data());
+            BitParallelSearch(aIds, bIds, texts.size()).run(matches.data() + aStart, bStart);
         }
-        return toArray(matchedA, matchedB);
-    }
 
-    // The match array of the pairs: indexed by line of a, up to the last
-    // paired one.
-    static std::vector<int32_t> toArray(const std::vector<int32_t>& matchedA,
-                                        const std::vector<int32_t>& matchedB) {
-        int32_t last = -1;
-        for (int32_t ai : matchedA) {
-            last = std::max(last, ai);
+        auto last = static_cast<int32_t>(matches.size()) - 1;
+        while (last >= 0 && matches[last] == nil) {
+            --last;
         }
-        std::vector<int32_t> matches(static_cast<size_t>(last + 1), nil);
-        for (size_t i = 0; i < matchedA.size(); ++i) {
-            matches[matchedA[i]] = matchedB[i];
-        }
+        matches.resize(static_cast<size_t>(last + 1));
         return matches;
     }
 };

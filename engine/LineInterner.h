@@ -4,94 +4,106 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace ZemloDiff {
 
-// Gives every distinct line text a small integer id, counting up from 0. Texts
+// Gives every distinct text among the lines of b an id, counting up from 0 in
+// order of first appearance, and finds the ids of other lines' texts. Texts
 // compare exactly, unit for unit (letter case, NUL units and malformed
-// sequences included). The interner keeps views into the caller's lines: they
-// must outlive it.
-template <class Char>
+// sequences included). The table refers to b's lines, which must outlive it.
+// The slot of a line a few places ahead is fetched while the current one is
+// probed.
+template <class Line>
 class LineInterner {
 public:
-    using Text = std::basic_string_view<Char>;
+    using Text = std::basic_string_view<typename Line::value_type>;
     static constexpr int32_t absent = -1;
 
-    explicit LineInterner(size_t expectedTexts) {
-        size_t capacity = 16;
-        while (capacity < expectedTexts * 2) {
-            capacity *= 2;
-        }
-        slots.assign(capacity, Slot{0, absent});
-        texts.reserve(expectedTexts);
-    }
-
-    // The id of the text, a new one when the text is new.
-    int32_t add(Text text) {
-        const uint64_t hash = hashOf(text);
-        size_t i = hash & (slots.size() - 1);
-        while (slots[i].id != absent) {
-            if (slots[i].hash == hash && same(texts[slots[i].id], text)) {
-                return slots[i].id;
+    // ids[j] = the id of the text of b[j].
+    LineInterner(std::span<const Line> b, int32_t* ids)
+        : b(b), slots(b.size() + b.size() / 2 + 1, Slot{0, absent}) {
+        forEachProbe(b, [&](size_t j, Text text, uint64_t hash) {
+            size_t s = indexOf(hash);
+            for (; slots[s].line != absent; s = next(s)) {
+                if (slots[s].tag == tagOf(hash) && same(Text(b[slots[s].line]), text)) {
+                    ids[j] = ids[slots[s].line];
+                    return;
+                }
             }
-            i = (i + 1) & (slots.size() - 1);
-        }
-        const auto id = static_cast<int32_t>(texts.size());
-        texts.push_back(text);
-        slots[i] = Slot{hash, id};
-        if (texts.size() * 2 > slots.size()) {
-            grow();
-        }
-        return id;
+            ids[j] = texts++;
+            slots[s] = Slot{tagOf(hash), static_cast<int32_t>(j)};
+        });
+        bIds = ids;
     }
 
-    // The id of the text, or `absent` when it was never added.
-    int32_t find(Text text) const {
-        const uint64_t hash = hashOf(text);
-        size_t i = hash & (slots.size() - 1);
-        while (slots[i].id != absent) {
-            if (slots[i].hash == hash && same(texts[slots[i].id], text)) {
-                return slots[i].id;
+    // ids[i] = the id of the text of lines[i], or `absent` when no line of b
+    // holds it.
+    void find(std::span<const Line> lines, int32_t* ids) const {
+        forEachProbe(lines, [&](size_t i, Text text, uint64_t hash) {
+            ids[i] = absent;
+            for (size_t s = indexOf(hash); slots[s].line != absent; s = next(s)) {
+                if (slots[s].tag == tagOf(hash) && same(Text(b[slots[s].line]), text)) {
+                    ids[i] = bIds[slots[s].line];
+                    return;
+                }
             }
-            i = (i + 1) & (slots.size() - 1);
-        }
-        return absent;
+        });
     }
 
-    int32_t size() const { return static_cast<int32_t>(texts.size()); }
+    int32_t size() const { return texts; }
 
 private:
     struct Slot {
-        uint64_t hash;
-        int32_t id;
+        uint32_t tag; // high half of the hash
+        int32_t line; // the first line of b with the text
     };
 
-    std::vector<Slot> slots; // open addressing, linear probing, at most half full
-    std::vector<Text> texts; // by id
+    std::span<const Line> b;
+    const int32_t* bIds = nullptr;
+    std::vector<Slot> slots; // open addressing, linear probing, at most two thirds full
+    int32_t texts = 0;
+
+    static constexpr size_t ahead = 8;
 
     static uint64_t hashOf(Text text) {
-        return TextHash::of(text.data(), text.size() * sizeof(Char));
+        return TextHash::of(text.data(), text.size() * sizeof(typename Text::value_type));
     }
+
+    static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
+
+    // The low half of the hash scaled onto the table.
+    size_t indexOf(uint64_t hash) const {
+        return static_cast<size_t>(((hash & 0xFFFFFFFFu) * slots.size()) >> 32);
+    }
+
+    size_t next(size_t s) const { return s + 1 == slots.size() ? 0 : s + 1; }
 
     static bool same(Text x, Text y) {
         return x.size() == y.size() &&
-               (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(Char)) == 0);
+               (x.empty() ||
+                std::memcmp(x.data(), y.data(), x.size() * sizeof(typename Text::value_type)) == 0);
     }
 
-    void grow() {
-        std::vector<Slot> old(slots.size() * 2, Slot{0, absent});
-        old.swap(slots);
-        for (const Slot& slot : old) {
-            if (slot.id == absent) {
-                continue;
+    // Calls probe(i, text, hash) for every line in order, hashing `ahead`
+    // lines in advance and prefetching their slots.
+    template <class Probe>
+    void forEachProbe(std::span<const Line> lines, Probe probe) const {
+        uint64_t hashes[ahead];
+        const size_t n = lines.size();
+        for (size_t i = 0; i < n && i < ahead; ++i) {
+            hashes[i] = hashOf(Text(lines[i]));
+            __builtin_prefetch(&slots[indexOf(hashes[i])]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t hash = hashes[i % ahead];
+            if (i + ahead < n) {
+                hashes[i % ahead] = hashOf(Text(lines[i + ahead]));
+                __builtin_prefetch(&slots[indexOf(hashes[i % ahead])]);
             }
-            size_t i = slot.hash & (slots.size() - 1);
-            while (slots[i].id != absent) {
-                i = (i + 1) & (slots.size() - 1);
-            }
-            slots[i] = slot;
+            probe(i, Text(lines[i]), hash);
         }
     }
 };

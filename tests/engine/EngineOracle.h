@@ -40,9 +40,31 @@ int32_t lcsLength(const std::vector<Line>& a, const std::vector<Line>& b) {
     return lcsTable(a, b)[a.size()][b.size()];
 }
 
-// Common leading and trailing lines pair directly. Over the middles, walk the
-// table from the bottom-right corner: left while the value stays, then up
-// while it stays, then pair the two lines and step diagonally.
+// Walks the table from the bottom-right corner: left while the value stays,
+// then up while it stays, then pairs the two lines and steps diagonally.
+// Returns the pairs, ascending.
+template <class Line>
+std::vector<Pair> walkTable(const std::vector<Line>& a, const std::vector<Line>& b) {
+    std::vector<Pair> pairs;
+    const auto d = lcsTable(a, b);
+    size_t i = a.size(), j = b.size();
+    while (d[i][j] > 0) {
+        while (d[i][j - 1] == d[i][j]) {
+            --j;
+        }
+        while (d[i - 1][j] == d[i][j]) {
+            --i;
+        }
+        pairs.emplace_back(static_cast<int32_t>(i - 1), static_cast<int32_t>(j - 1));
+        --i;
+        --j;
+    }
+    std::reverse(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+// Common leading and trailing lines pair directly; the middles pair as the
+// table walk pairs them.
 template <class Line>
 std::vector<Pair> tableWalkPairs(const std::vector<Line>& a, const std::vector<Line>& b) {
     std::vector<Pair> pairs;
@@ -57,18 +79,8 @@ std::vector<Pair> tableWalkPairs(const std::vector<Line>& a, const std::vector<L
     }
     const std::vector<Line> am(a.begin() + aStart, a.begin() + aEnd);
     const std::vector<Line> bm(b.begin() + bStart, b.begin() + bEnd);
-    const auto d = lcsTable(am, bm);
-    size_t i = am.size(), j = bm.size();
-    while (d[i][j] > 0) {
-        while (d[i][j - 1] == d[i][j]) {
-            --j;
-        }
-        while (d[i - 1][j] == d[i][j]) {
-            --i;
-        }
-        pairs.emplace_back(static_cast<int32_t>(i - 1) + aStart, static_cast<int32_t>(j - 1) + bStart);
-        --i;
-        --j;
+    for (const auto& [i, j] : walkTable(am, bm)) {
+        pairs.emplace_back(i + aStart, j + bStart);
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ZemloDiff {
+namespace reference {
 
 // The back-link records of the threshold search. A record names one pair of
 // lines and the record of the chain that it extends. Records are counted: one
@@ -22,11 +22,31 @@ public:
 
     // A new record with one reference, owned by the caller; it takes a
     // reference on `previous`.
-    int32_t make(int32_t previous, int32_t aLine, int32_t bLine);
+    int32_t make(int32_t previous, int32_t aLine, int32_t bLine) {
+        if (previous != none) {
+            ++links[previous].references;
+        }
+        const Link link{previous, aLine, bLine, 1};
+        if (freeList == none) {
+            links.push_back(link);
+            return static_cast<int32_t>(links.size() - 1);
+        }
+        const int32_t record = freeList;
+        freeList = links[record].previous;
+        links[record] = link;
+        return record;
+    }
 
     // Drops one reference; a record left without any is freed, and so on down
     // its chain.
-    void release(int32_t record);
+    void release(int32_t record) {
+        while (record != none && --links[record].references == 0) {
+            const int32_t previous = links[record].previous;
+            links[record].previous = freeList;
+            freeList = record;
+            record = previous;
+        }
+    }
 
     const Link& operator[](int32_t record) const { return links[record]; }
 
@@ -35,4 +55,4 @@ private:
     int32_t freeList = none; // free records, chained through `previous`
 };
 
-} // namespace ZemloDiff
+} // namespace reference

@@ -1,0 +1,149 @@
+// The bit-parallel search must pair exactly the lines that the step-by-step
+// threshold search pairs, on every input and with every tuning (the tunings
+// force narrow bands and second passes, recomputed stretches, whole-word and
+// one-partner-at-a-time row updates).
+
+#include "BitParallelSearch.h"
+#include "LineInterner.h"
+
+#include "EngineOracle.h"
+#include "ThresholdSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+using ZemloDiff::BitParallelSearch;
+using ZemloDiff::BitParallelTuning;
+using oracle::Lines;
+
+namespace {
+
+struct Middles {
+    std::vector<int32_t> aIds, bIds;
+    int32_t texts = 0;
+};
+
+Middles intern(const Lines& a, const Lines& b) {
+    Middles m;
+    m.bIds.resize(b.size());
+    const ZemloDiff::LineInterner<std::string> interner(std::span<const std::string>(b), m.bIds.data());
+    m.aIds.resize(a.size());
+    interner.find(std::span<const std::string>(a), m.aIds.data());
+    m.texts = interner.size();
+    return m;
+}
+
+// Per line of a, its partner in b or -1.
+using Partners = std::vector<int32_t>;
+
+Partners stepByStep(const Middles& m) {
+    Partners partners(m.aIds.size(), -1);
+    const reference::PositionMap positions(m.bIds, m.texts);
+    reference::ThresholdSearch(positions).run(m.aIds, partners.data());
+    return partners;
+}
+
+Partners bitParallel(const Middles& m, const BitParallelTuning& tuning) {
+    Partners partners(m.aIds.size(), -1);
+    BitParallelSearch(m.aIds, m.bIds, m.texts, tuning).run(partners.data(), 0);
+    return partners;
+}
+
+struct Tuning {
+    const char* name;
+    BitParallelTuning knobs;
+};
+
+const Tuning tunings[] = {
+    {"as picked from the size", {}},
+    {"narrow first band, tiny stretches", {1, 3, 1, 1}},
+    {"every row one partner at a time", {1, 5, INT32_MAX, 1}},
+    {"every row whole words", {1, 7, 1, INT32_MAX}},
+    {"narrow band, long stretches", {8, 1000, 2, 2}},
+};
+
+void expectSamePairs(const Lines& a, const Lines& b, const std::string& what) {
+    const Middles m = intern(a, b);
+    const Partners expected = stepByStep(m);
+    for (const Tuning& t : tunings) {
+        const Partners actual = bitParallel(m, t.knobs);
+        ASSERT_EQ(actual, expected) << what << ", tuning: " << t.name;
+    }
+}
+
+TEST(BitParallelSearch, PairsAsTheThresholdSearchOnRandomPairs) {
+    for (uint32_t seed = 1; seed <= 1500; ++seed) {
+        oracle::RandomLines random(seed);
+        const int32_t alphabet = random.pick(1, 8);
+        const int32_t length = random.pick(0, 3) == 0 ? 40 : 400;
+        const Lines a = random.array(length, alphabet);
+        const Lines b = random.pick(0, 2) == 0
+                            ? random.array(length, alphabet)
+                            : random.edited(a, random.pick(0, length / 8), alphabet);
+        expectSamePairs(a, b, "seed " + std::to_string(seed));
+    }
+}
+
+// Mostly distinct lines with runs of one line, many empty lines, blocks
+// moved: the shapes of real texts, larger.
+TEST(BitParallelSearch, PairsAsTheThresholdSearchOnTextLikePairs) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        oracle::RandomLines random(seed);
+        Lines a;
+        for (int32_t i = 0, n = random.pick(500, 3000); i < n; ++i) {
+            const int32_t k = random.pick(0, 9);
+            a.push_back(k == 0 ? "" : k == 1 ? "}" : k == 2 ? "x" : "line " + std::to_string(i));
+            if (random.pick(0, 50) == 0) {
+                a.insert(a.end(), static_cast<size_t>(random.pick(5, 60)), a.back());
+            }
+        }
+        Lines b = random.edited(a, random.pick(0, 300), 2);
+        const auto from = static_cast<size_t>(random.pick(0, static_cast<int32_t>(b.size()) / 2));
+        const auto count = static_cast<size_t>(random.pick(0, static_cast<int32_t>(b.size()) / 4));
+        std::rotate(b.begin() + static_cast<std::ptrdiff_t>(from),
+                    b.begin() + static_cast<std::ptrdiff_t>(from + count / 2),
+                    b.begin() + static_cast<std::ptrdiff_t>(from + count)); // a moved block
+        expectSamePairs(a, b, "seed " + std::to_string(seed));
+    }
+}
+
+Lines readLines(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    Lines lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Pairs of closely related real source files, as found on the machine.
+TEST(BitParallelSearch, PairsAsTheThresholdSearchOnRealFiles) {
+    std::filesystem::path bits;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/include/c++")) {
+        if (std::filesystem::exists(entry.path() / "bits" / "stl_map.h")) {
+            bits = entry.path() / "bits";
+        }
+    }
+    if (bits.empty()) {
+        GTEST_SKIP() << "no C++ standard library headers on this machine";
+    }
+    const std::pair<const char*, const char*> files[] = {
+        {"stl_map.h", "stl_multimap.h"},
+        {"stl_set.h", "stl_multiset.h"},
+        {"unordered_map.h", "unordered_set.h"},
+        {"stl_vector.h", "stl_deque.h"},
+        {"basic_string.h", "cow_string.h"},
+    };
+    for (const auto& [x, y] : files) {
+        const Lines a = readLines(bits / x);
+        const Lines b = readLines(bits / y);
+        ASSERT_FALSE(a.empty() || b.empty()) << x << " " << y;
+        expectSamePairs(a, b, std::string(x) + " / " + y);
+        expectSamePairs(b, a, std::string(y) + " / " + x);
+    }
+}
+
+} // namespace
