@@ -6,7 +6,9 @@
 //     edge locks applied and adjustSize run through the Resizing event, which
 //     lays the panes out and repaints the strip; and adjustSize alone, at an
 //     unchanged size, where the panes keep their layout.
-// Prints the median and the slowest of each.
+// Prints the median and the slowest of each, and the median number of minor
+// page faults: on machines where touching fresh memory is slow these explain
+// much of the time.
 //
 //   bench_window [ROUNDS]
 
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,23 +52,36 @@ QString makeText(bool changed) {
 struct Figures {
   double median;
   double slowest;
+  long pageFaults;
 };
+
+long minorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
 
 // Runs prepare (untimed) and then work (timed) rounds times; milliseconds.
 Figures measure(int rounds, const std::function<void(int)>& prepare, const std::function<void()>& work) {
   std::vector<double> times;
+  std::vector<long> faults;
   for (int round = 0; round < rounds; ++round) {
     prepare(round);
+    const long faultsBefore = minorPageFaults();
     QElapsedTimer clock;
     clock.start();
     work();
     times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    faults.push_back(minorPageFaults() - faultsBefore);
   }
   std::sort(times.begin(), times.end());
-  return {times[times.size() / 2], times.back()};
+  std::sort(faults.begin(), faults.end());
+  return {times[times.size() / 2], times.back(), faults[faults.size() / 2]};
 }
 
-void print(const char* what, const Figures& f) { std::printf("%-40s median %7.2f ms   slowest %7.2f ms\n", what, f.median, f.slowest); }
+void print(const char* what, const Figures& f) {
+  std::printf("%-42s median %7.2f ms   slowest %7.2f ms   page faults %6ld\n", what, f.median, f.slowest, f.pageFaults);
+}
 
 }  // namespace
 
