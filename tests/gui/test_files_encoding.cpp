@@ -75,7 +75,9 @@ void TestEncodingMenus::opensWithUtf8Rows() {
     QCOMPARE(window_->txtBox(pane)->TextFont(), QStringLiteral("System"));
     // The default text's UTF-8 bytes are the pane's kept bytes.
     QCOMPARE(DiffWinInspector::textClone(*window_, pane), window_->txtBox(pane)->Text().toUtf8());
-    QVERIFY(window_->txtBox(pane)->HelpTag().startsWith(QStringLiteral("ここへファイルをドロップすると")));
+    QCOMPARE(window_->txtBox(pane)->HelpTag(),
+             QStringLiteral("ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
+                            "（複数ファイルドロップ可能）\r（ウィンドウ内はどこへでもドロップ可能）"));
   }
   QVERIFY(!window_->SameFilm()->Visible());
 }
