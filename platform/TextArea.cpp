@@ -1,6 +1,7 @@
 #include "TextArea.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -291,8 +292,20 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
   ensureCursorVisible();
 }
 
+bool TextArea::KeepsLayoutOnResize() const {
+  return multiline_ && lineWrapMode() == QPlainTextEdit::NoWrap;
+}
+
 void TextArea::resizeEvent(QResizeEvent* event) {
-  QPlainTextEdit::resizeEvent(event);
+  if (KeepsLayoutOnResize() && event->oldSize().width() != event->size().width()) {
+    // Qt lays out every line again whenever the width changes, although a
+    // pane that never wraps looks the same at any width; with a large text
+    // that would make each step of a live resize slow.
+    QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
+    QPlainTextEdit::resizeEvent(&sameWidth);
+  } else {
+    QPlainTextEdit::resizeEvent(event);
+  }
   ++viewChanges_;
 }
 

@@ -90,6 +90,8 @@ class TextArea : public QPlainTextEdit, public Control {
   const std::vector<int>& LineStarts() const;
   void ApplyFont();
   void ApplyWrap();
+  // A multi-line text that never wraps keeps its layout when its width changes.
+  bool KeepsLayoutOnResize() const;
   void UpdateDropAcceptance();
   int TextEnd() const;
 

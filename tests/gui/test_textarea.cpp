@@ -71,6 +71,7 @@ class TestTextArea : public QObject {
   void pointOffsetsFollowTheLinesOnScreen();
   void largeTextIsLaidOutOnlyWhereShown();
   void monospaceRequestStaysMonospace();
+  void sidewaysRangeFollowsTheLinesAfterResizes();
 
  private:
   PaneWindow* win_ = nullptr;
@@ -253,6 +254,29 @@ void TestTextArea::monospaceRequestStaysMonospace() {
   QCOMPARE(pane_->TextFont(), QStringLiteral("Monaco"));
   pane_->SetTextFont(QStringLiteral("System"));
   QCOMPARE(pane_->font().family(), QApplication::font().family());
+}
+
+void TestTextArea::sidewaysRangeFollowsTheLinesAfterResizes() {
+  // The pane keeps its line layout when only its width changes; the
+  // sideways scroll range must still fit the lines and the new width.
+  QScrollBar* bar = pane_->horizontalScrollBar();
+  pane_->SetText(Lines(50, QStringLiteral("short ")));
+  for (int width : {150, 600, 287}) {
+    pane_->SetBounds(10, 9, width, 402);
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->maximum(), 0);
+  }
+  const QString longLine(400, QLatin1Char('m'));
+  pane_->SetText(longLine + QStringLiteral("\nshort"));
+  QCoreApplication::processEvents();
+  const int lineWidth = QFontMetrics(pane_->font()).horizontalAdvance(longLine);
+  for (int width : {150, 287}) {
+    pane_->SetBounds(10, 9, width, 402);
+    QCoreApplication::processEvents();
+    const int viewport = pane_->viewport()->width();
+    QVERIFY2(bar->maximum() >= lineWidth - viewport && bar->maximum() <= lineWidth - viewport + 20,
+             qPrintable(QStringLiteral("%1 for a %2-pixel line in %3 pixels").arg(bar->maximum()).arg(lineWidth).arg(viewport)));
+  }
 }
 
 QTEST_MAIN(TestTextArea)
