@@ -10,13 +10,13 @@
 # header of the C++ standard library of GCC 11 and of GCC 12, concatenated
 # (packages libstdc++-11-dev and libstdc++-12-dev, fetched with apt-get
 # download; skipped when that fails). Each time is the median of REPEATS runs
-# (default 5; runs slower than 5 s are not repeated); memory is the peak
+# (default 9, interleaved; runs slower than 5 s are not repeated); memory is the peak
 # resident size.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-engine}
-repeats=${REPEATS:-5}
+repeats=${REPEATS:-9}
 engine=$build/bench/bench_engine
 inputs=$build/bench/bench_engine_inputs
 for tool in "$engine" "$inputs" /usr/bin/time diff awk; do
@@ -45,17 +45,29 @@ else
     echo "note: could not fetch libstdc++-11-dev/libstdc++-12-dev; real text skipped" >&2
 fi
 
-# Median wall time in seconds of a command (output discarded).
+# Wall time in seconds of one run of a command (output discarded).
 seconds() {
-    local times=() start end n=$repeats
+    local start=$EPOCHREALTIME
+    "$@" >/dev/null || true
+    awk -v s="$start" -v e="$EPOCHREALTIME" 'BEGIN {print e - s}'
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{t[NR] = $1} END {printf "%.3f", t[int((NR + 1) / 2)]}'; }
+
+# Median times of the engine, diff and diff --minimal on one pair, their runs
+# interleaved so that a passing load weighs on all three alike. Runs slower
+# than 5 s are not repeated.
+time_all() {
+    local a=$1 b=$2 n=$repeats i
+    local te=() td=() tm=()
     for ((i = 0; i < n; i++)); do
-        start=$EPOCHREALTIME
-        "$@" >/dev/null || true
-        end=$EPOCHREALTIME
-        times+=("$(awk -v s="$start" -v e="$end" 'BEGIN {print e - s}')")
-        if ((i == 0)) && awk -v t="${times[0]}" 'BEGIN {exit !(t > 5)}'; then n=1; fi
+        te+=("$(seconds "$engine" "$a" "$b")")
+        td+=("$(seconds diff "$a" "$b")")
+        tm+=("$(seconds diff --minimal "$a" "$b")")
+        if ((i == 0)) && awk -v x="${te[0]}" -v y="${td[0]}" -v z="${tm[0]}" \
+            'BEGIN {exit !(x > 5 || y > 5 || z > 5)}'; then n=1; fi
     done
-    printf '%s\n' "${times[@]}" | sort -g | awk '{t[NR]=$1} END {printf "%.3f", t[int((NR+1)/2)]}'
+    echo "$(median "${te[@]}") $(median "${td[@]}") $(median "${tm[@]}")"
 }
 
 ratio() { awk -v x="$1" -v y="$2" 'BEGIN {print x / y}'; }
@@ -71,9 +83,7 @@ printf '%-13s %8s %8s | %8s %8s %8s | %7s %7s | %6s %6s %6s | %8s %8s\n' \
 status=0
 for p in "${pairs[@]}"; do
     a=$work/$p.a b=$work/$p.b
-    t_engine=$(seconds "$engine" "$a" "$b")
-    t_diff=$(seconds diff "$a" "$b")
-    t_min=$(seconds diff --minimal "$a" "$b")
+    read -r t_engine t_diff t_min < <(time_all "$a" "$b")
     changed=$("$engine" "$a" "$b" | awk '{print $4}')
     minimal=$(diff --minimal "$a" "$b" | grep -c '^[<>]' || true)
     printf '%-13s %8d %8d | %8s %8s %8s | %7.2f %7.2f | %6s %6s %6s | %8s %8s %s\n' \

@@ -53,10 +53,12 @@ private:
     std::vector<int32_t> firstColumn; // per text, into `textColumns`
     std::vector<int32_t> textColumns; // per text, its columns, ascending
     std::vector<int32_t> cursor;      // per text, where its last row's columns began
+    std::vector<int32_t> aboveCursor; // per text, its last row's first column at or above top
     std::vector<int32_t> maskOf;      // per text, its bit mask's index or -1
     std::vector<uint64_t> masks;      // each one word per 64 columns
 
     BitParallelTuning tuning;
+    int64_t quickBound = 0; // unpaired lines of a common subsequence found quickly
     int64_t band = 0;
     bool fullBand = false;
     IncrementRow row;
@@ -65,6 +67,7 @@ private:
     std::vector<size_t> checkpointStart;  // per stretch, into checkpointWords
     std::vector<uint64_t> checkpointWords;
 
+    int64_t quickUnpaired(std::span<const int32_t> bIds, const std::vector<int32_t>& linesInA) const;
     void pickTuning();
     void makeMasks(std::span<const int32_t> bIds);
     WordRange wordRange(int32_t r) const;

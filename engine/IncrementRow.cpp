@@ -91,9 +91,10 @@ void IncrementRow::addDense(const uint64_t* partners, int32_t first, int32_t new
             const uint64_t withCarry = sum + carry;
             carry = static_cast<uint64_t>(sum < rest) | static_cast<uint64_t>(withCarry < sum);
             const uint64_t updated = ~(withCarry | (rest & ~match));
-            if (updated != bits[w]) {
-                flip(w, updated ^ bits[w], log);
+            if (log != nullptr && updated != bits[w]) {
+                log->record(static_cast<uint32_t>(w), updated ^ bits[w]);
             }
+            bits[w] = updated;
         }
         end = topBelow(lastWord);
     }

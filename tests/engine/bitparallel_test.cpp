@@ -59,10 +59,14 @@ struct Tuning {
 
 const Tuning tunings[] = {
     {"as picked from the size", {}},
-    {"narrow first band, tiny stretches", {1, 3, 1, 1}},
-    {"every row one partner at a time", {1, 5, INT32_MAX, 1}},
-    {"every row whole words", {1, 7, 1, INT32_MAX}},
-    {"narrow band, long stretches", {8, 1000, 2, 2}},
+    {"narrow first band, tiny stretches",
+     {.firstBand = 1, .stretchRows = 3, .maskFrom = 1, .wordsPerPartner = 1}},
+    {"every row one partner at a time",
+     {.firstBand = 1, .stretchRows = 5, .maskFrom = INT32_MAX, .wordsPerPartner = 1}},
+    {"every row whole words",
+     {.firstBand = 1, .stretchRows = 7, .maskFrom = 1, .wordsPerPartner = INT32_MAX}},
+    {"narrow band, long stretches",
+     {.firstBand = 8, .stretchRows = 1000, .maskFrom = 2, .wordsPerPartner = 2}},
 };
 
 void expectSamePairs(const Lines& a, const Lines& b, const std::string& what) {
