@@ -1,5 +1,9 @@
 #include "Label.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
 #include "Fonts.h"
 
 namespace platform {
@@ -57,6 +61,18 @@ void Label::SetTextAlign(int align) {
 }
 
 void Label::SetMultiline(bool multiline) { setWordWrap(multiline); }
+
+void Label::paintEvent(QPaintEvent*) {
+  // A label shorter than its text shows the lines that fit whole, never a
+  // sliver of the next line's top.
+  QPainter painter(this);
+  const QRect area = contentsRect();
+  const int lineHeight = fontMetrics().lineSpacing();
+  const int wholeLines = std::max(1, area.height() / std::max(1, lineHeight));
+  painter.setClipRect(area.x(), area.y(), area.width(), std::min(area.height(), wholeLines * lineHeight));
+  const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+  style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+}
 
 void Label::ApplyFont() {
   QFont font = FontByName(fontName_);

@@ -26,6 +26,9 @@ class Label : public QLabel, public Control {
   void SetTextAlign(int align);
   void SetMultiline(bool multiline);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void ApplyFont();
 

@@ -93,6 +93,7 @@ class TestControls : public QObject {
   void bevelButtonMenu();
   void childrenMoveWithTheirParent();
   void widthBelowOneHides();
+  void shortLabelShowsWholeLinesOnly();
   void wheelTurnsInLines();
   void dropsFallThroughToTheControlBeneath();
   void showModalReturnsWhenHidden();
@@ -199,6 +200,31 @@ void TestControls::widthBelowOneHides() {
   QVERIFY(!button->isVisible());
   button->SetVisible(true);
   QVERIFY(button->isVisible());
+}
+
+void TestControls::shortLabelShowsWholeLinesOnly() {
+  // Three lines in a label one and a bit lines high: the first line shows,
+  // and no row below it carries any of the text's ink.
+  platform::Label* label = win_->inner;
+  label->SetMultiline(true);
+  label->SetTextAlign(platform::Label::AlignLeft);
+  label->SetText(QStringLiteral("Wg\rWWWW\rWWWW"));
+  const int lineHeight = label->fontMetrics().lineSpacing();
+  label->SetBounds(15, 20, 50, lineHeight + lineHeight / 2);
+  const QImage shot = label->grab().toImage();
+  const QColor ink = label->palette().color(QPalette::WindowText);
+  auto inkRows = [&](int from, int to) {
+    int count = 0;
+    for (int y = from; y < to && y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) == ink) ++count;
+    return count;
+  };
+  QVERIFY(inkRows(0, lineHeight) > 0);
+  QCOMPARE(inkRows(lineHeight, shot.height()), 0);
+  label->SetMultiline(false);
+  label->SetText(QString());
+  label->SetBounds(15, 20, 50, 16);
 }
 
 void TestControls::wheelTurnsInLines() {
