@@ -68,9 +68,11 @@ BitParallelSearch::BitParallelSearch(std::span<const int32_t> aIds, std::span<co
     aboveCursor = cursor;
 
     quickBound = quickUnpaired(bIds, linesInA);
-    pickTuning();
-    makeMasks(bIds);
-    row = IncrementRow(columns);
+    if (quickBound > 0) {
+        pickTuning();
+        makeMasks(bIds);
+        row = IncrementRow(columns);
+    }
 }
 
 // An upper bound of the unpaired lines, from a common subsequence found
@@ -258,6 +260,14 @@ void BitParallelSearch::replayStretch(int32_t r) {
 
 void BitParallelSearch::run(int32_t* partners, int32_t bOffset) {
     if (rows == 0 || columns == 0) {
+        return;
+    }
+    // When the quick subsequence pairs every row and every column, it is the
+    // only longest one: row r pairs with column r.
+    if (quickBound == 0) {
+        for (int32_t r = 0; r < rows; ++r) {
+            partners[rowLine[r]] = columnLine[r] + bOffset;
+        }
         return;
     }
     // A band around the diagonals that allows for w unpaired lines holds
