@@ -1,27 +1,22 @@
 #include "DiffWin.h"
 
 #include "app/App.h"
+#include "Colors.h"
 #include "DiffWinDefaultTexts.h"
+#include "PlaceControl.h"
 #include "app/MenuBar1.h"
 
 namespace {
 
+using platform::kBlack;
+using platform::kGrey;
+using platform::kWhite;
 using platform::LockBottom;
 using platform::LockLeft;
 using platform::LockNone;
 using platform::LockRight;
 using platform::LockTop;
-
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-void Place(platform::Control* control, int left, int top, int width, int height, unsigned locks,
-           platform::Control* parent, int tabIndex) {
-  control->SetBounds(left, top, width, height);
-  control->SetLocks(locks);
-  control->SetParentControl(parent);
-  control->SetTabIndex(tabIndex);
-}
+using platform::PlaceControl;
 
 void SetRectangle(platform::Rectangle* rectangle, const QColor& fill, const QColor& border) {
   rectangle->SetFillColor(fill);
@@ -95,7 +90,7 @@ void DiffWin::CreateControls() { _CreateControls0(); }
 
 void DiffWin::_CreateControls0() {
   winBack_ = NewControl<platform::Rectangle>(QStringLiteral("WinBack"));
-  Place(winBack_, 2, 2, 668, 496, LockLeft | LockTop | LockRight | LockBottom, nullptr, 0);
+  PlaceControl(winBack_, 2, 2, 668, 496, LockLeft | LockTop | LockRight | LockBottom, nullptr, 0);
   SetRectangle(winBack_, QColor(0xE8, 0xE8, 0xE8), kBlack);
   winBack_->Open = [this] { WinBack_Open(winBack_); };
   winBack_->DropObject = [this](platform::DragItem& obj, int action) { WinBack_DropObject(winBack_, obj, action); };
@@ -106,7 +101,7 @@ void DiffWin::_CreateControls0() {
   for (int i = 0; i < 2; ++i) {
     platform::TextArea* pane = NewControl<platform::TextArea>(QStringLiteral("txtBox"), i);
     txtBox_[i] = pane;
-    Place(pane, paneLefts[i], 59, 287, 402, paneLocks[i], winBack_, i);
+    PlaceControl(pane, paneLefts[i], 59, 287, 402, paneLocks[i], winBack_, i);
     SetPane(pane, paneTexts[i]);
     pane->Open = [this, pane] { txtBox_Open(pane); };
     pane->DropObject = [this, pane](platform::DragItem& obj, int action) { txtBox_DropObject(pane, obj, action); };
@@ -114,7 +109,7 @@ void DiffWin::_CreateControls0() {
   }
 
   diffCanvas_ = NewControl<platform::Canvas>(QStringLiteral("diffCanvas"));
-  Place(diffCanvas_, 306, 59, 60, 402, LockTop | LockBottom, winBack_, 2);
+  PlaceControl(diffCanvas_, 306, 59, 60, 402, LockTop | LockBottom, winBack_, 2);
   diffCanvas_->SetAcceptFocus(false);
   diffCanvas_->SetAcceptTabs(false);
   diffCanvas_->MouseWheel = [this](int x, int y, int deltaX, int deltaY) {
@@ -122,78 +117,78 @@ void DiffWin::_CreateControls0() {
   };
 
   btnsBack_ = NewControl<platform::Rectangle>(QStringLiteral("BtnsBack"));
-  Place(btnsBack_, 274, 469, 124, 22, LockBottom, winBack_, 3);
+  PlaceControl(btnsBack_, 274, 469, 124, 22, LockBottom, winBack_, 3);
   SetRectangle(btnsBack_, kWhite, kBlack);
 
   nextBtn_ = NewControl<platform::BevelButton>(QStringLiteral("NextBtn"));
-  Place(nextBtn_, 335, 471, 30, 18, LockBottom, btnsBack_, 0);
+  PlaceControl(nextBtn_, 335, 471, 30, 18, LockBottom, btnsBack_, 0);
   SetNavigationButton(nextBtn_, QStringLiteral("Next"), QStringLiteral("次の差分へ"));
   nextBtn_->Action = [this] { NextBtn_Action(nextBtn_); };
 
   prevBtn_ = NewControl<platform::BevelButton>(QStringLiteral("PrevBtn"));
-  Place(prevBtn_, 306, 471, 30, 18, LockBottom, btnsBack_, 1);
+  PlaceControl(prevBtn_, 306, 471, 30, 18, LockBottom, btnsBack_, 1);
   SetNavigationButton(prevBtn_, QStringLiteral("Prev"), QStringLiteral("前の差分へ"));
   prevBtn_->Action = [this] { PrevBtn_Action(prevBtn_); };
 
   topBtn_ = NewControl<platform::BevelButton>(QStringLiteral("TopBtn"));
-  Place(topBtn_, 277, 471, 30, 18, LockBottom, btnsBack_, 2);
+  PlaceControl(topBtn_, 277, 471, 30, 18, LockBottom, btnsBack_, 2);
   SetNavigationButton(topBtn_, QStringLiteral("Top"), QStringLiteral("先頭へ"));
   topBtn_->Action = [this] { TopBtn_Action(topBtn_); };
 
   btmBtn_ = NewControl<platform::BevelButton>(QStringLiteral("BtmBtn"));
-  Place(btmBtn_, 364, 471, 30, 18, LockBottom, btnsBack_, 3);
+  PlaceControl(btmBtn_, 364, 471, 30, 18, LockBottom, btnsBack_, 3);
   SetNavigationButton(btmBtn_, QStringLiteral("Btm"), QStringLiteral("末尾へ"));
   btmBtn_->Action = [this] { BtmBtn_Action(btmBtn_); };
 
   // The left title group; the right one follows the colour keys.
   auto makeTitleGroup = [this](int i, int left, int tabIndex) {
     titleBack_[i] = NewControl<platform::Rectangle>(QStringLiteral("titleBack"), i);
-    Place(titleBack_[i], left, 12, 287, 45, LockNone, winBack_, tabIndex);
+    PlaceControl(titleBack_[i], left, 12, 287, 45, LockNone, winBack_, tabIndex);
     SetRectangle(titleBack_[i], kWhite, kBlack);
 
     titleBox_[i] = NewControl<platform::TextArea>(QStringLiteral("titleBox"), i);
-    Place(titleBox_[i], left + 1, 12, 285, 22, LockNone, titleBack_[i], 0);
+    PlaceControl(titleBox_[i], left + 1, 12, 285, 22, LockNone, titleBack_[i], 0);
     SetTitleBox(titleBox_[i], i == 0 ? QStringLiteral("Text A") : QStringLiteral("Text B"));
 
     platform::BevelButton* menu = NewControl<platform::BevelButton>(QStringLiteral("TEBmenu"), i);
     TEBmenu_[i] = menu;
-    Place(menu, left + 101, 34, 185, 22, LockNone, titleBack_[i], 1);
+    PlaceControl(menu, left + 101, 34, 185, 22, LockNone, titleBack_[i], 1);
     menu->SetHasMenu(platform::BevelButton::PopupMenu);
     menu->SetCaption(QStringLiteral("Untitled"));
     menu->Open = [this, menu] { TEBmenu_Open(menu); };
     menu->Action = [this, menu] { TEBmenu_Action(menu); };
 
     TEBack_[i] = NewControl<platform::Rectangle>(QStringLiteral("TEBack"), i);
-    Place(TEBack_[i], left + 1, 34, 100, 22, LockNone, titleBack_[i], 2);
-    SetRectangle(TEBack_[i], kWhite, QColor(0x99, 0x99, 0x99));
+    PlaceControl(TEBack_[i], left + 1, 34, 100, 22, LockNone, titleBack_[i], 2);
+    SetRectangle(TEBack_[i], kWhite, kGrey);
 
     platform::Label* caption = NewControl<platform::Label>(i == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"));
     (i == 0 ? label3_ : label4_) = caption;
-    Place(caption, left + 1, 39, 100, 16, LockNone, TEBack_[i], 0);
+    PlaceControl(caption, left + 1, 39, 100, 16, LockNone, TEBack_[i], 0);
     SetLabel(caption, QStringLiteral("Text encoding:"), 0);
   };
   makeTitleGroup(0, 20, 4);
 
   sameColSample_ = NewControl<platform::Rectangle>(QStringLiteral("SameColSample"));
-  Place(sameColSample_, 20, 469, 60, 22, LockBottom, winBack_, 5);
+  PlaceControl(sameColSample_, 20, 469, 60, 22, LockBottom, winBack_, 5);
   SetRectangle(sameColSample_, QColor(0x99, 0xCC, 0xFF), kBlack);
 
   label1_ = NewControl<platform::Label>(QStringLiteral("Label1"));
-  Place(label1_, 25, 475, 50, 16, LockBottom, sameColSample_, 0);
+  PlaceControl(label1_, 25, 475, 50, 16, LockBottom, sameColSample_, 0);
   SetLabel(label1_, QStringLiteral("Same"), 10);
 
   diffColSample_ = NewControl<platform::Rectangle>(QStringLiteral("DiffColSample"));
-  Place(diffColSample_, 592, 469, 60, 22, LockRight | LockBottom, winBack_, 6);
+  PlaceControl(diffColSample_, 592, 469, 60, 22, LockRight | LockBottom, winBack_, 6);
   SetRectangle(diffColSample_, QColor(0xFF, 0xCC, 0x00), kBlack);
 
   label2_ = NewControl<platform::Label>(QStringLiteral("Label2"));
-  Place(label2_, 597, 475, 50, 16, LockRight | LockBottom, diffColSample_, 0);
+  PlaceControl(label2_, 597, 475, 50, 16, LockRight | LockBottom, diffColSample_, 0);
   SetLabel(label2_, QStringLiteral("Different"), 10);
 
   makeTitleGroup(1, 365, 7);
 
   sameFilm_ = NewControl<platform::BevelButton>(QStringLiteral("SameFilm"));
-  Place(sameFilm_, 273, 468, 126, 24, LockBottom, winBack_, 8);
+  PlaceControl(sameFilm_, 273, 468, 126, 24, LockBottom, winBack_, 8);
   sameFilm_->SetCaption(QStringLiteral("All lines same !!"));
   sameFilm_->SetVisible(false);
 

@@ -6,48 +6,40 @@ namespace {
 // quarter of the pane's visible lines, so the block lands near the middle.
 int32_t leadIn(platform::TextArea* pane) { return static_cast<int32_t>(pane->Height() / 40.0); }
 
-}  // namespace
+enum class Jump { Next, Prev };
 
-// Jumps to the first change block whose jump position lies below the left
-// pane's top line; past the last one it stays at the last. Without blocks
-// both panes go to their end. The panes clamp what they are given.
-void DiffWin::NextBtn_Action(platform::BevelButton*) {
-  platform::TextArea* left = txtBox(0);
-  platform::TextArea* right = txtBox(1);
+// Moves both panes to a change block, the lead-in above it. Next picks the
+// first block whose jump position lies below the left pane's top line, or
+// the last one; Prev the last block whose jump position lies above it, or
+// the first one. Without blocks both panes go to the left pane's end (Next)
+// or to their beginning (Prev). The panes clamp what they are given.
+void jumpToBlock(platform::TextArea* left, platform::TextArea* right, const std::vector<int32_t>& topsA,
+                 const std::vector<int32_t>& topsB, Jump jump) {
   const int32_t k = leadIn(left);
   const int32_t sp = left->ScrollPosition();
   const auto u = static_cast<int32_t>(topsA.size()) - 1;
   if (u < 0) {
-    const int32_t end = left->Length();
-    left->SetScrollPosition(end);
-    right->SetScrollPosition(end);
+    const int32_t to = jump == Jump::Next ? left->Length() : 0;
+    left->SetScrollPosition(to);
+    right->SetScrollPosition(to);
     return;
   }
   int32_t i = 0;
-  while (i < u && !(sp < topsA[i] - k)) ++i;
+  if (jump == Jump::Next) {
+    while (i < u && !(sp < topsA[i] - k)) ++i;
+  } else {
+    i = u;
+    while (i > 0 && !(topsA[i] - k < sp)) --i;
+  }
   left->SetScrollPosition(topsA[i] - k);
   right->SetScrollPosition(topsB[i] - k);
 }
 
-// Jumps to the last change block whose jump position lies above the left
-// pane's top line; from at or above the first one it goes to the first.
-// Without blocks both panes go to their beginning.
-void DiffWin::PrevBtn_Action(platform::BevelButton*) {
-  platform::TextArea* left = txtBox(0);
-  platform::TextArea* right = txtBox(1);
-  const int32_t k = leadIn(left);
-  const int32_t sp = left->ScrollPosition();
-  const auto u = static_cast<int32_t>(topsA.size()) - 1;
-  if (u < 0) {
-    left->SetScrollPosition(0);
-    right->SetScrollPosition(0);
-    return;
-  }
-  int32_t i = u;
-  while (i > 0 && !(topsA[i] - k < sp)) --i;
-  left->SetScrollPosition(topsA[i] - k);
-  right->SetScrollPosition(topsB[i] - k);
-}
+}  // namespace
+
+void DiffWin::NextBtn_Action(platform::BevelButton*) { jumpToBlock(txtBox(0), txtBox(1), topsA, topsB, Jump::Next); }
+
+void DiffWin::PrevBtn_Action(platform::BevelButton*) { jumpToBlock(txtBox(0), txtBox(1), topsA, topsB, Jump::Prev); }
 
 void DiffWin::TopBtn_Action(platform::BevelButton*) {
   txtBox(0)->SetScrollPosition(0);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Colors.h"
+#include "PlaceControl.h"
 #include "info/Credits.h"
 #include "info/FingerCursor.h"
 #include "info/ParavueIcon.h"
@@ -9,10 +11,10 @@
 
 namespace {
 
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kGrey(0x99, 0x99, 0x99);
-const QColor kBlack(0x00, 0x00, 0x00);
+using platform::kBlack;
+using platform::kBlue;
+using platform::kGrey;
+using platform::kWhite;
 
 void SetRectangle(platform::Rectangle* rectangle, int left, int top, int width, int height,
                   const QColor& fill, const QColor& border) {
@@ -58,8 +60,7 @@ void AboutWindow::CreateControls() {
 platform::Label* AboutWindow::NewLabel(const QString& name, int left, int top, int width,
                                        int height, platform::Control* parent) {
     platform::Label* label = NewControl<platform::Label>(name);
-    label->SetBounds(left, top, width, height);
-    label->SetParentControl(parent);
+    platform::PlaceControl(label, left, top, width, height, platform::LockNone, parent, 0);
     label->SetTextFont(QStringLiteral("System"));
     label->SetTextColor(kBlack);
     label->SetMultiline(false);

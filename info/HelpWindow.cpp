@@ -1,5 +1,7 @@
 #include "info/HelpWindow.h"
 
+#include "Colors.h"
+#include "PlaceControl.h"
 #include "app/MenuBar1.h"
 #include "info/HelpText.h"
 
@@ -29,18 +31,17 @@ void HelpWindow::_CreateControls0() {
     textArea1_ = NewControl<platform::TextArea>(QStringLiteral("TextArea1"));
     // All four edges locked: the text follows the window and always leaves
     // a strip of 15 pixels below it.
-    textArea1_->SetBounds(0, 0, 400, 385);
-    textArea1_->SetLocks(platform::LockLeft | platform::LockTop | platform::LockRight |
-                         platform::LockBottom);
-    textArea1_->SetTabIndex(0);
+    const unsigned allEdges =
+        platform::LockLeft | platform::LockTop | platform::LockRight | platform::LockBottom;
+    platform::PlaceControl(textArea1_, 0, 0, 400, 385, allEdges, nullptr, 0);
     textArea1_->SetReadOnly(true);
     textArea1_->SetMultiline(true);
     textArea1_->SetScrollbarVertical(true);
     textArea1_->SetScrollbarHorizontal(false);
     textArea1_->SetBorder(true);
     textArea1_->SetTextFont(QStringLiteral("System"));
-    textArea1_->SetTextColor(QColor(0x00, 0x00, 0x00));
-    textArea1_->SetBackColor(QColor(0xFF, 0xFF, 0xFF));
+    textArea1_->SetTextColor(platform::kBlack);
+    textArea1_->SetBackColor(platform::kWhite);
     textArea1_->SetAlignment(platform::TextArea::AlignDefault);
     textArea1_->SetText(HelpText());
 }

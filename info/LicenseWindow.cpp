@@ -1,5 +1,7 @@
 #include "info/LicenseWindow.h"
 
+#include "Colors.h"
+#include "PlaceControl.h"
 #include "app/MenuBar1.h"
 #include "info/FingerCursor.h"
 #include "info/LicenseTexts.h"
@@ -7,15 +9,14 @@
 
 namespace {
 
+using platform::kBlack;
+using platform::kBlue;
+using platform::kWhite;
 using platform::LockBottom;
 using platform::LockLeft;
 using platform::LockNone;
 using platform::LockRight;
 using platform::LockTop;
-
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 void SetAddressLabel(platform::Label* label) {
     label->SetMultiline(false);
@@ -51,9 +52,7 @@ void LicenseWindow::CreateControls() {
 platform::TextArea* LicenseWindow::NewText(const QString& name, int left, int top, int height,
                                            unsigned locks, int tabIndex, const QString& text) {
     platform::TextArea* area = NewControl<platform::TextArea>(name);
-    area->SetBounds(left, top, 510, height);
-    area->SetLocks(locks);
-    area->SetTabIndex(tabIndex);
+    platform::PlaceControl(area, left, top, 510, height, locks, nullptr, tabIndex);
     area->SetReadOnly(true);
     area->SetMultiline(true);
     area->SetBorder(true);
@@ -74,9 +73,7 @@ platform::Label* LicenseWindow::NewLabel(const QString& name, int index, int lef
                                          int width, int height, unsigned locks, int tabIndex,
                                          const QString& text) {
     platform::Label* label = NewControl<platform::Label>(name, index);
-    label->SetBounds(left, top, width, height);
-    label->SetLocks(locks);
-    label->SetTabIndex(tabIndex);
+    platform::PlaceControl(label, left, top, width, height, locks, nullptr, tabIndex);
     label->SetTextFont(QStringLiteral("System"));
     label->SetTextColor(kBlack);
     label->SetTextAlign(platform::Label::AlignLeft);
