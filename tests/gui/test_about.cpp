@@ -4,28 +4,20 @@
 // when its resource is missing and present, and the application picture
 // when it is missing and supplied later.
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include "AppTestMain.h"
+#include "InfoWindowTestSupport.h"
+#include "UrlRecorder.h"
 #include "compare/DiffWin.h"
 #include "info/AboutWindow.h"
 #include "info/FingerCursor.h"
 #include "info/ParavueIcon.h"
 
 using platform::Control;
-
-// Records the addresses handed to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 
@@ -51,15 +43,6 @@ bool showModalThen(AboutWindow* about, std::function<void()> dismiss) {
     });
     about->ShowModal();
     return shownModally;
-}
-
-void enter(Control* control) {
-    QEvent enterEvent(QEvent::Enter);
-    QCoreApplication::sendEvent(control->Widget(), &enterEvent);
-}
-
-bool hasOwnCursor(Control* control) {
-    return control->Widget()->testAttribute(Qt::WA_SetCursor);
 }
 
 } // namespace
@@ -90,15 +73,9 @@ private:
 
 void TestAbout::initTestCase() {
     removePicture();
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder_, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder_, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder_, "open");
 }
 
 void TestAbout::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     removePicture();
 }
 
@@ -370,4 +347,5 @@ void TestAbout::aboutCommandShowsModally() {
 
 PARAVUE_APP_TEST_MAIN(TestAbout)
 
+#include "moc_UrlRecorder.cpp"
 #include "test_about.moc"

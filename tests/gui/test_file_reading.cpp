@@ -1,19 +1,18 @@
 // Reading a file's bytes block by block, what counts as a file that cannot be
 // opened, and the Esc test that a read makes after every block.
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "BinaryStream.h"
 #include "Keyboard.h"
 #include "ThrottledQuery.h"
+#include "UnreadablePathsTestSupport.h"
 
 using platform::BinaryStream;
 
@@ -106,27 +105,12 @@ void TestFileReading::opensOnlyRegularFiles_data()
     QTest::addColumn<QString>("path");
     const auto at = [this](const char* name) { return dir_.filePath(QString::fromLatin1(name)); };
 
-    QTest::newRow("nonexistent") << at("missing");
-    QFile::link(at("missing"), at("broken"));
-    QTest::newRow("broken link") << at("broken");
-    QFile::link(at("loop-a"), at("loop-b"));
-    QFile::link(at("loop-b"), at("loop-a"));
-    QTest::newRow("link loop") << at("loop-a");
-    QDir(dir_.path()).mkdir(QStringLiteral("folder"));
-    QTest::newRow("folder") << at("folder");
+    AddUnreadablePathRows(dir_, socketServer_);
     QFile::link(at("folder"), at("folder-link"));
     QTest::newRow("link to a folder") << at("folder-link");
-    ::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600);
-    QTest::newRow("named pipe") << at("fifo");
-    QTest::newRow("device") << QStringLiteral("/dev/zero");
-    QVERIFY(socketServer_.listen(at("socket")));
-    QTest::newRow("socket") << at("socket");
     QTest::newRow("empty path") << QString();
     writeFile(at("plain"), "plain");
     QTest::newRow("path with NUL") << at("plain") + QChar(0) + QStringLiteral("x");
-    writeFile(at("unreadable"), "secret");
-    QFile::setPermissions(at("unreadable"), QFileDevice::Permissions());
-    QTest::newRow("unreadable") << at("unreadable");
 }
 
 void TestFileReading::opensOnlyRegularFiles()

@@ -2,15 +2,14 @@
 // after reading, the Esc key that stops a read after the current block, and
 // every kind of input that cannot be read changing nothing.
 
-#include <QDir>
 #include <QLocalServer>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppTestMain.h"
 #include "FilesTestSupport.h"
 #include "Keyboard.h"
+#include "UnreadablePathsTestSupport.h"
 
 using namespace files_test;
 
@@ -109,25 +108,8 @@ void TestFileLoading::emptyFiles() {
 
 void TestFileLoading::unreadableInputsChangeNothing_data() {
   QTest::addColumn<QString>("path");
-  const auto at = [this](const char* name) { return dir_.filePath(QString::fromLatin1(name)); };
-
   QTest::newRow("no item") << QString();
-  QTest::newRow("nonexistent") << at("missing");
-  QFile::link(at("missing"), at("broken"));
-  QTest::newRow("broken link") << at("broken");
-  QFile::link(at("loop-a"), at("loop-b"));
-  QFile::link(at("loop-b"), at("loop-a"));
-  QTest::newRow("link loop") << at("loop-a");
-  QDir(dir_.path()).mkdir(QStringLiteral("folder"));
-  QTest::newRow("folder") << at("folder");
-  ::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600);
-  QTest::newRow("named pipe") << at("fifo");
-  QTest::newRow("device") << QStringLiteral("/dev/zero");
-  if (!socketServer_.isListening()) QVERIFY(socketServer_.listen(at("socket")));
-  QTest::newRow("socket") << at("socket");
-  WriteFile(dir_, QStringLiteral("unreadable"), "secret");
-  QFile::setPermissions(at("unreadable"), QFileDevice::Permissions());
-  QTest::newRow("unreadable") << at("unreadable");
+  AddUnreadablePathRows(dir_, socketServer_);
 }
 
 void TestFileLoading::unreadableInputsChangeNothing() {

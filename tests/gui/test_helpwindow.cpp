@@ -9,24 +9,11 @@
 #include <QTest>
 
 #include "AppTestMain.h"
+#include "InfoWindowTestSupport.h"
 #include "app/MenuBar1.h"
 #include "compare/DiffWin.h"
 #include "info/HelpText.h"
 #include "info/HelpWindow.h"
-
-namespace {
-
-void resizeContent(platform::Window* w, int width, int height) {
-    w->resize(width, w->height() - w->Height() + height);
-    QTRY_COMPARE(w->Width(), width);
-    QTRY_COMPARE(w->Height(), height);
-}
-
-QRect bounds(const platform::Control* c) {
-    return {c->Left(), c->Top(), c->Width(), c->Height()};
-}
-
-} // namespace
 
 class TestHelpWindow : public QObject {
     Q_OBJECT

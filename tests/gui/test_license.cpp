@@ -4,11 +4,12 @@
 // addresses handed to the desktop, the pointing hand, and hiding versus
 // closing.
 
-#include <QDesktopServices>
 #include <QPointer>
 #include <QTest>
 
 #include "AppTestMain.h"
+#include "InfoWindowTestSupport.h"
+#include "UrlRecorder.h"
 #include "app/MenuBar1.h"
 #include "compare/DiffWin.h"
 #include "info/LicenseTexts.h"
@@ -21,15 +22,6 @@ using platform::LockNone;
 using platform::LockRight;
 using platform::LockTop;
 
-// Records the addresses handed to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 namespace {
 
 constexpr int kLgplLines = 502;
@@ -40,24 +32,12 @@ QStringList lines(const QString& text) {
     return text.split(QChar(u'\r'));
 }
 
-QRect bounds(const Control* c) {
-    return {c->Left(), c->Top(), c->Width(), c->Height()};
-}
-
-void resizeContent(platform::Window* w, int width, int height) {
-    w->resize(width, w->height() - w->Height() + height);
-    QTRY_COMPARE(w->Width(), width);
-    QTRY_COMPARE(w->Height(), height);
-}
-
 } // namespace
 
 class TestLicense : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void lgplPart();
     void appendedLicense();
     void creditTexts();
@@ -77,16 +57,6 @@ private slots:
 private:
     UrlRecorder recorder_;
 };
-
-void TestLicense::initTestCase() {
-    for (const char* scheme : {"http", "https", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder_, "open");
-}
-
-void TestLicense::cleanupTestCase() {
-    for (const char* scheme : {"http", "https", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-}
 
 // The LGPL 2.1 as published in 1999: left margin, empty page breaks, the
 // old postal address in both places.
@@ -356,19 +326,18 @@ void TestLicense::addressesHandedToDesktop() {
 
 void TestLicense::pointingHandOverAddressesOnly() {
     LicenseWindow* credits = LicenseWindow::Instance();
-    const auto enter = [](const Control* c) {
-        QEvent enterEvent(QEvent::Enter);
-        QCoreApplication::sendEvent(c->Widget(), &enterEvent);
-        return c->Widget()->testAttribute(Qt::WA_SetCursor);
+    const auto ownCursorOnEntering = [](const Control* c) {
+        enter(c);
+        return hasOwnCursor(c);
     };
     QVERIFY(!credits->URLText(2)->testAttribute(Qt::WA_SetCursor));
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(enter(credits->MailText(i)));
-        QVERIFY(enter(credits->URLText(i)));
+        QVERIFY(ownCursorOnEntering(credits->MailText(i)));
+        QVERIFY(ownCursorOnEntering(credits->URLText(i)));
         QCOMPARE(credits->URLText(i)->cursor().hotSpot(), QPoint(12, 1));
     }
-    QVERIFY(!enter(credits->Label1()));
-    QVERIFY(!enter(credits->Label6()));
+    QVERIFY(!ownCursorOnEntering(credits->Label1()));
+    QVERIFY(!ownCursorOnEntering(credits->Label6()));
 }
 
 void TestLicense::closeAndFileCloseHide() {
@@ -403,4 +372,5 @@ void TestLicense::quittingCloses() {
 
 PARAVUE_APP_TEST_MAIN(TestLicense)
 
+#include "moc_UrlRecorder.cpp"
 #include "test_license.moc"
