@@ -1,5 +1,7 @@
 #include "BitParallelSearch.h"
 
+#include "QuickChain.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -59,7 +61,8 @@ BitParallelSearch::BitParallelSearch(std::span<const int32_t> aIds, std::span<co
     for (int32_t t = 0; t < textCount; ++t) {
         firstColumn[t + 1] += firstColumn[t];
     }
-    cursor.assign(firstColumn.begin(), firstColumn.end() - 1); // first the fill position
+    cursor = std::move(linesInA); // first the fill position of each list
+    std::copy(firstColumn.begin(), firstColumn.end() - 1, cursor.begin());
     textColumns.resize(static_cast<size_t>(columns));
     for (int32_t c = 0; c < columns; ++c) {
         textColumns[cursor[bIds[columnLine[c]]]++] = c;
@@ -67,72 +70,12 @@ BitParallelSearch::BitParallelSearch(std::span<const int32_t> aIds, std::span<co
     std::fill(cursor.begin(), cursor.end(), 0);
     aboveCursor = cursor;
 
-    quickBound = quickUnpaired(bIds, linesInA);
+    quickBound = quickUnpaired({aIds, rowLine}, {bIds, columnLine}, textCount);
     if (quickBound > 0) {
         pickTuning();
         makeMasks(bIds);
         row = IncrementRow(columns);
     }
-}
-
-// An upper bound of the unpaired lines, from a common subsequence found
-// quickly: the lines whose text stands once on each side, in the longest
-// order that both sides share, and around each of them the equal lines next
-// to it.
-int64_t BitParallelSearch::quickUnpaired(std::span<const int32_t> bIds,
-                                         const std::vector<int32_t>& linesInA) const {
-    std::vector<int32_t> anchorRow;
-    std::vector<int32_t> anchorColumn;
-    for (int32_t r = 0; r < rows; ++r) {
-        const int32_t t = aIds[rowLine[r]];
-        if (linesInA[t] == 1 && firstColumn[t + 1] - firstColumn[t] == 1) {
-            anchorRow.push_back(r);
-            anchorColumn.push_back(textColumns[firstColumn[t]]);
-        }
-    }
-    // Longest increasing run of columns: tails[k] is the anchor ending the
-    // best run of length k + 1 found so far, previous[] links each anchor to
-    // the one before it in its run.
-    std::vector<int32_t> tails;
-    std::vector<int32_t> previous(anchorColumn.size(), -1);
-    for (int32_t i = 0; i < static_cast<int32_t>(anchorColumn.size()); ++i) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), anchorColumn[i],
-                                         [&](int32_t k, int32_t c) { return anchorColumn[k] < c; });
-        if (at != tails.begin()) {
-            previous[i] = *(at - 1);
-        }
-        if (at == tails.end()) {
-            tails.push_back(i);
-        } else {
-            *at = i;
-        }
-    }
-    std::vector<int32_t> chain;
-    for (int32_t i = tails.empty() ? -1 : tails.back(); i >= 0; i = previous[i]) {
-        chain.push_back(i);
-    }
-    std::reverse(chain.begin(), chain.end());
-
-    auto same = [&](int32_t r, int32_t c) { return aIds[rowLine[r]] == bIds[columnLine[c]]; };
-    int64_t paired = 0;
-    int32_t r = 0;
-    int32_t c = 0;
-    for (size_t k = 0; k <= chain.size(); ++k) {
-        const int32_t toRow = k < chain.size() ? anchorRow[chain[k]] : rows;
-        const int32_t toColumn = k < chain.size() ? anchorColumn[chain[k]] : columns;
-        for (; r < toRow && c < toColumn && same(r, c); ++r, ++c) {
-            ++paired;
-        }
-        for (int32_t br = toRow, bc = toColumn; br > r && bc > c && same(br - 1, bc - 1); --br, --bc) {
-            ++paired;
-        }
-        if (k < chain.size()) {
-            ++paired;
-            r = toRow + 1;
-            c = toColumn + 1;
-        }
-    }
-    return static_cast<int64_t>(rows) + columns - 2 * paired;
 }
 
 void BitParallelSearch::pickTuning() {
@@ -271,16 +214,15 @@ void BitParallelSearch::run(int32_t* partners, int32_t bOffset) {
         return;
     }
     // A band around the diagonals that allows for w unpaired lines holds
-    // every chain that leaves at most w lines unpaired. The length found in a
-    // narrower band bounds the unpaired lines from above; the band grows
-    // fourfold at most, or to that bound or the quick one, until the chain
-    // found fits it.
-    // A band that allows for the quick bound always suffices; it is taken
-    // at once unless it is much wider than the first band (the bound may be
-    // loose, and each pass costs in proportion to the band).
+    // every chain that leaves at most w lines unpaired. Any common
+    // subsequence bounds the unpaired lines from above: the quick one, and
+    // the longest one found within a narrower band. A band as wide as such a
+    // bound always suffices; it is taken when it is at most sixteen times the
+    // band tried before (a loose bound would cost a wide pass), else the band
+    // grows fourfold.
     const int64_t total = static_cast<int64_t>(rows) + columns;
     band = std::max<int64_t>(tuning.firstBand, std::abs(static_cast<int64_t>(columns) - rows));
-    if (quickBound <= 4 * band) {
+    if (quickBound <= 16 * band) {
         band = std::max(band, quickBound);
     }
     int32_t length = 0;
@@ -291,11 +233,8 @@ void BitParallelSearch::run(int32_t* partners, int32_t bOffset) {
         if (fullBand || unpaired <= band) {
             break;
         }
-        int64_t next = std::min(unpaired, 4 * band);
-        if (quickBound > band) {
-            next = std::min(next, quickBound);
-        }
-        band = next;
+        const int64_t bound = std::min(quickBound, unpaired);
+        band = bound > band && bound <= 16 * band ? bound : 4 * band;
     }
 
     // Walk back: left while the value stays (down to the highest rise below

@@ -67,7 +67,6 @@ private:
     std::vector<size_t> checkpointStart;  // per stretch, into checkpointWords
     std::vector<uint64_t> checkpointWords;
 
-    int64_t quickUnpaired(std::span<const int32_t> bIds, const std::vector<int32_t>& linesInA) const;
     void pickTuning();
     void makeMasks(std::span<const int32_t> bIds);
     WordRange wordRange(int32_t r) const;

@@ -5,6 +5,7 @@
 
 #include "BitParallelSearch.h"
 #include "LineInterner.h"
+#include "QuickChain.h"
 
 #include "EngineOracle.h"
 #include "ThresholdSearch.h"
@@ -14,6 +15,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 using ZemloDiff::BitParallelSearch;
 using ZemloDiff::BitParallelTuning;
@@ -111,6 +113,29 @@ TEST(BitParallelSearch, PairsAsTheThresholdSearchOnTextLikePairs) {
                     b.begin() + static_cast<std::ptrdiff_t>(from + count / 2),
                     b.begin() + static_cast<std::ptrdiff_t>(from + count)); // a moved block
         expectSamePairs(a, b, "seed " + std::to_string(seed));
+    }
+}
+
+// The quick chain is a common subsequence: it never leaves fewer lines
+// unpaired than a longest one does, and none only when the lines are equal.
+TEST(QuickChain, BoundsTheUnpairedLinesFromAbove) {
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        oracle::RandomLines random(seed);
+        const int32_t alphabet = random.pick(1, 12);
+        const Lines a = random.array(random.pick(0, 60), alphabet);
+        const Lines b = random.pick(0, 2) == 0 ? random.array(60, alphabet)
+                                               : random.edited(a, random.pick(0, 8), alphabet);
+        Middles m = intern(a, b);
+        for (int32_t& id : m.aIds) {
+            id = id < 0 ? m.texts++ : id; // a text only a holds gets an id of its own
+        }
+        std::vector<int32_t> aLines(a.size()), bLines(b.size());
+        std::iota(aLines.begin(), aLines.end(), 0);
+        std::iota(bLines.begin(), bLines.end(), 0);
+        const int64_t quick = ZemloDiff::quickUnpaired({m.aIds, aLines}, {m.bIds, bLines}, m.texts);
+        const int64_t least = static_cast<int64_t>(a.size() + b.size()) - 2 * oracle::lcsLength(a, b);
+        ASSERT_GE(quick, least) << "seed " << seed;
+        ASSERT_EQ(quick == 0, a == b) << "seed " << seed;
     }
 }
 
