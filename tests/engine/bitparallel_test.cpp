@@ -116,6 +116,44 @@ TEST(BitParallelSearch, PairsAsTheThresholdSearchOnTextLikePairs) {
     }
 }
 
+Lines repeat(const std::string& text, size_t count) { return Lines(count, text); }
+
+Lines join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// Long runs of one line, where nearly every line equals hundreds of others.
+TEST(BitParallelSearch, PairsAsTheThresholdSearchOnLongRuns) {
+    const struct {
+        const char* what;
+        Lines a, b;
+    } cases[] = {
+        {"a run against a shorter run", repeat("x", 1000), repeat("x", 700)},
+        {"empty runs around one line", join({repeat("", 400), {"m"}, repeat("", 300)}),
+         join({repeat("", 250), {"m"}, repeat("", 500)})},
+        {"two runs swapped", join({repeat("p", 300), repeat("q", 300)}),
+         join({repeat("q", 300), repeat("p", 300)})},
+        {"alternating against runs", join({repeat("p", 200), repeat("q", 200), repeat("p", 200)}),
+         [] {
+             Lines lines;
+             for (int i = 0; i < 300; ++i) {
+                 lines.insert(lines.end(), {"p", "q"});
+             }
+             return lines;
+         }()},
+        {"runs with single lines between", join({repeat("", 150), {"k"}, repeat("}", 150), {"j"}, repeat("", 150)}),
+         join({repeat("}", 100), {"j"}, repeat("", 200), {"k"}, repeat("}", 100)})},
+    };
+    for (const auto& c : cases) {
+        expectSamePairs(c.a, c.b, c.what);
+        expectSamePairs(c.b, c.a, std::string(c.what) + ", swapped");
+    }
+}
+
 // The quick chain is a common subsequence: it never leaves fewer lines
 // unpaired than a longest one does, and none only when the lines are equal.
 TEST(QuickChain, BoundsTheUnpairedLinesFromAbove) {
