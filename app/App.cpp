@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-// The engine is plain C++ and may use names that Qt defines as macros.
-#pragma push_macro("slots")
-#undef slots
 #include "ZemloDiff.h"
-#pragma pop_macro("slots")
 
 namespace {
 std::function<bool()>& SelfTestReplacement() {

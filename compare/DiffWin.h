@@ -17,11 +17,7 @@
 #include "Timer.h"
 #include "Window.h"
 
-// The engine is plain C++ and may use names that Qt defines as macros.
-#pragma push_macro("slots")
-#undef slots
 #include "ZemloDiff.h"
-#pragma pop_macro("slots")
 
 // The comparison window: two editable panes side by side, the indicator
 // strip between them, a title group with an encoding button above each pane,

@@ -24,17 +24,17 @@ public:
 
     // ids[j] = the id of the text of b[j].
     LineInterner(std::span<const Line> b, int32_t* ids)
-        : b(b), slots(b.size() + b.size() / 2 + 1, Slot{0, absent}) {
+        : b(b), table(b.size() + b.size() / 2 + 1, Slot{0, absent}) {
         forEachProbe(b, [&](size_t j, Text text, uint64_t hash) {
             size_t s = indexOf(hash);
-            for (; slots[s].line != absent; s = next(s)) {
-                if (slots[s].tag == tagOf(hash) && same(Text(b[slots[s].line]), text)) {
-                    ids[j] = ids[slots[s].line];
+            for (; table[s].line != absent; s = next(s)) {
+                if (table[s].tag == tagOf(hash) && same(Text(b[table[s].line]), text)) {
+                    ids[j] = ids[table[s].line];
                     return;
                 }
             }
             ids[j] = texts++;
-            slots[s] = Slot{tagOf(hash), static_cast<int32_t>(j)};
+            table[s] = Slot{tagOf(hash), static_cast<int32_t>(j)};
         });
         bIds = ids;
     }
@@ -44,9 +44,9 @@ public:
     void find(std::span<const Line> lines, int32_t* ids) const {
         forEachProbe(lines, [&](size_t i, Text text, uint64_t hash) {
             ids[i] = absent;
-            for (size_t s = indexOf(hash); slots[s].line != absent; s = next(s)) {
-                if (slots[s].tag == tagOf(hash) && same(Text(b[slots[s].line]), text)) {
-                    ids[i] = bIds[slots[s].line];
+            for (size_t s = indexOf(hash); table[s].line != absent; s = next(s)) {
+                if (table[s].tag == tagOf(hash) && same(Text(b[table[s].line]), text)) {
+                    ids[i] = bIds[table[s].line];
                     return;
                 }
             }
@@ -63,7 +63,7 @@ private:
 
     std::span<const Line> b;
     const int32_t* bIds = nullptr;
-    std::vector<Slot> slots; // open addressing, linear probing, at most two thirds full
+    std::vector<Slot> table; // open addressing, linear probing, at most two thirds full
     int32_t texts = 0;
 
     static constexpr size_t ahead = 8;
@@ -76,10 +76,10 @@ private:
 
     // The low half of the hash scaled onto the table.
     size_t indexOf(uint64_t hash) const {
-        return static_cast<size_t>(((hash & 0xFFFFFFFFu) * slots.size()) >> 32);
+        return static_cast<size_t>(((hash & 0xFFFFFFFFu) * table.size()) >> 32);
     }
 
-    size_t next(size_t s) const { return s + 1 == slots.size() ? 0 : s + 1; }
+    size_t next(size_t s) const { return s + 1 == table.size() ? 0 : s + 1; }
 
     static bool same(Text x, Text y) {
         return x.size() == y.size() &&
@@ -88,20 +88,20 @@ private:
     }
 
     // Calls probe(i, text, hash) for every line in order, hashing `ahead`
-    // lines in advance and prefetching their slots.
+    // lines in advance and prefetching their table.
     template <class Probe>
     void forEachProbe(std::span<const Line> lines, Probe probe) const {
         uint64_t hashes[ahead];
         const size_t n = lines.size();
         for (size_t i = 0; i < n && i < ahead; ++i) {
             hashes[i] = hashOf(Text(lines[i]));
-            __builtin_prefetch(&slots[indexOf(hashes[i])]);
+            __builtin_prefetch(&table[indexOf(hashes[i])]);
         }
         for (size_t i = 0; i < n; ++i) {
             const uint64_t hash = hashes[i % ahead];
             if (i + ahead < n) {
                 hashes[i % ahead] = hashOf(Text(lines[i + ahead]));
-                __builtin_prefetch(&slots[indexOf(hashes[i % ahead])]);
+                __builtin_prefetch(&table[indexOf(hashes[i % ahead])]);
             }
             probe(i, Text(lines[i]), hash);
         }
