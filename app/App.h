@@ -12,18 +12,18 @@ extern int32_t fCount;
 
 // The application object.
 class App : public platform::Application {
-  Q_OBJECT
- public:
-  App(int& argc, char** argv);
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
 
-  // The registered application object.
-  static App* Instance();
+    // The registered application object.
+    static App* Instance();
 
-  // Runs the engine's self-test; when it fails, says so and quits with 0.
-  void Event_Open() override;
-  // A file handed over by the desktop.
-  void Event_OpenDocument(const QFileInfo& item) override;
+    // Runs the engine's self-test; when it fails, says so and quits with 0.
+    void Event_Open() override;
+    // A file handed over by the desktop.
+    void Event_OpenDocument(const QFileInfo& item) override;
 
-  // Replaces the self-test that Event_Open runs, for tests.
-  static void SetSelfTestForTesting(std::function<bool()> selfTest);
+    // Replaces the self-test that Event_Open runs, for tests.
+    static void SetSelfTestForTesting(std::function<bool()> selfTest);
 };

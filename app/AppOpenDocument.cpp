@@ -8,10 +8,10 @@ int32_t fCount = 0;
 // next group starts at the left pane again once Timer3 has run out or the
 // window was left.
 void App::Event_OpenDocument(const QFileInfo& item) {
-  DiffWin* window = DiffWin::Instance();
-  window->Timer3()->SetMode(platform::Timer::ModeSingle);
-  if (fCount <= 1) {
-    window->setTextBox(item, fCount, window->titleBox(fCount));
-    fCount += 1;
-  }
+    DiffWin* window = DiffWin::Instance();
+    window->Timer3()->SetMode(platform::Timer::ModeSingle);
+    if (fCount <= 1) {
+        window->setTextBox(item, fCount, window->titleBox(fCount));
+        fCount += 1;
+    }
 }

@@ -8,29 +8,37 @@
 
 namespace {
 std::function<void()>& FingerCursorRelease() {
-  static std::function<void()> release;
-  return release;
+    static std::function<void()> release;
+    return release;
 }
-}  // namespace
+} // namespace
 
-void _InitFileTypes() { FileTypes1::_Initialize(); }
+void _InitFileTypes() {
+    FileTypes1::_Initialize();
+}
 
 std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
-  auto app = std::make_unique<App>(argc, argv);
-  app->SetMenuBar(MenuBar1::Instance());
-  return app;
+    auto app = std::make_unique<App>(argc, argv);
+    app->SetMenuBar(MenuBar1::Instance());
+    return app;
 }
 
 void _ApplicationAddMenuHandlers() {}
 
-void _MakeDefaultView() { DiffWin::Instance(); }
+void _MakeDefaultView() {
+    DiffWin::Instance();
+}
 
-void SetFingerCursorRelease(std::function<void()> release) { FingerCursorRelease() = std::move(release); }
+void SetFingerCursorRelease(std::function<void()> release) {
+    FingerCursorRelease() = std::move(release);
+}
 
 void ReleaseCachedGlobals() {
-  if (FingerCursorRelease()) FingerCursorRelease()();
-  platform::Window::DestroyAll();
-  if (auto* app = platform::Application::Instance()) app->SetMenuBar(nullptr);
-  MenuBar1::Release();
-  FileTypes1::Release();
+    if (FingerCursorRelease())
+        FingerCursorRelease()();
+    platform::Window::DestroyAll();
+    if (auto* app = platform::Application::Instance())
+        app->SetMenuBar(nullptr);
+    MenuBar1::Release();
+    FileTypes1::Release();
 }

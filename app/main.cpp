@@ -8,27 +8,29 @@
 #include "Startup.h"
 
 int main(int argc, char* argv[]) {
-  _InitFileTypes();
-  const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
-  // Files named at launch (a file manager's "Open with"): while the program
-  // runs already, they go to the running program and this one ends.
-  platform::DocumentHandOver handOver;
-  if (handOver.Start(app->arguments().mid(1)) == platform::DocumentHandOver::Outcome::Forwarded) {
+    _InitFileTypes();
+    const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
+    // Files named at launch (a file manager's "Open with"): while the program
+    // runs already, they go to the running program and this one ends.
+    platform::DocumentHandOver handOver;
+    if (handOver.Start(app->arguments().mid(1)) == platform::DocumentHandOver::Outcome::Forwarded) {
+        ReleaseCachedGlobals();
+        return EXIT_SUCCESS;
+    }
+    handOver.OpenDocument = [&app](const QString& path) {
+        app->Event_OpenDocument(QFileInfo(path));
+    };
+    int status = EXIT_FAILURE;
+    try {
+        _ApplicationAddMenuHandlers();
+        _MakeDefaultView();
+        // The files named at launch are handed over once the event loop runs.
+        status = app->Run();
+    } catch (const std::exception& e) {
+        app->ReportUnhandledException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        app->ReportUnhandledException(QStringLiteral("unknown exception"));
+    }
     ReleaseCachedGlobals();
-    return EXIT_SUCCESS;
-  }
-  handOver.OpenDocument = [&app](const QString& path) { app->Event_OpenDocument(QFileInfo(path)); };
-  int status = EXIT_FAILURE;
-  try {
-    _ApplicationAddMenuHandlers();
-    _MakeDefaultView();
-    // The files named at launch are handed over once the event loop runs.
-    status = app->Run();
-  } catch (const std::exception& e) {
-    app->ReportUnhandledException(QString::fromLocal8Bit(e.what()));
-  } catch (...) {
-    app->ReportUnhandledException(QStringLiteral("unknown exception"));
-  }
-  ReleaseCachedGlobals();
-  return status;
+    return status;
 }

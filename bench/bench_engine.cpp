@@ -34,7 +34,8 @@ public:
         }
         data.reset(new char[static_cast<size_t>(info.st_size)]);
         while (size < static_cast<size_t>(info.st_size)) {
-            const ssize_t got = ::read(fd, data.get() + size, static_cast<size_t>(info.st_size) - size);
+            const ssize_t got =
+                ::read(fd, data.get() + size, static_cast<size_t>(info.st_size) - size);
             if (got <= 0) {
                 break;
             }
@@ -57,8 +58,9 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     size_t start = 0;
     while (start < text.size()) {
         const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-        const size_t end = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
-                                            : text.size();
+        const size_t end = found != nullptr
+                               ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+                               : text.size();
         lines.emplace_back(text.data() + start, end - start);
         start = end + 1;
     }

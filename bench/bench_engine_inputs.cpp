@@ -28,8 +28,8 @@ public:
 
     // A line of code-like text that no other call returns.
     std::string distinctLine() {
-        static const char* const words[] = {"value", "count", "index", "buffer", "result",
-                                            "offset", "length", "item", "node", "state"};
+        static const char* const words[] = {"value",  "count",  "index", "buffer", "result",
+                                            "offset", "length", "item",  "node",   "state"};
         const auto& w = words[pick(0, 9)];
         return "    " + std::string(w) + "_" + std::to_string(serial++) + " = compute(" +
                std::to_string(pick(0, 9999)) + ", " + w + ");";

@@ -33,113 +33,128 @@
 #include "compare/DiffWin.h"
 
 struct DiffWinInspector {
-  static bool dirty(const DiffWin& window) { return window.dirty; }
+    static bool dirty(const DiffWin& window) { return window.dirty; }
 };
 
 namespace {
 
 // Peak resident memory of this process so far, in MB.
 double PeakMegabytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-  return -1;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
 }
 
 // Starts counting the peak afresh from the current size.
 void ResetPeak() {
-  QFile refs(QStringLiteral("/proc/self/clear_refs"));
-  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 QByteArray Encode(const char* converterName, const QString& text) {
-  UErrorCode error = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(converterName, &error);
-  QByteArray bytes(text.size() * 4 + 16, '\0');
-  const int32_t length = ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
-                                         reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &error);
-  ucnv_close(converter);
-  bytes.truncate(U_SUCCESS(error) ? length : 0);
-  return bytes;
+    UErrorCode error = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(converterName, &error);
+    QByteArray bytes(text.size() * 4 + 16, '\0');
+    const int32_t length =
+        ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
+                        reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &error);
+    ucnv_close(converter);
+    bytes.truncate(U_SUCCESS(error) ? length : 0);
+    return bytes;
 }
 
 // Lines of about 80 bytes in UTF-8: numbered, Japanese and ASCII mixed.
 void WriteFixture(const QString& path, bool shiftJis, qint64 megabytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-  const qint64 target = megabytes * 1024 * 1024;
-  int line = 0;
-  while (file.size() < target) {
-    QString chunk;
-    for (int i = 0; i < 10000; ++i, ++line)
-      chunk += QStringLiteral("%1 テキスト比較のための行です。The quick brown fox %2\n").arg(line, 8).arg(line % 977);
-    file.write(shiftJis ? Encode("Shift_JIS", chunk) : chunk.toUtf8());
-  }
-  file.resize(target);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const qint64 target = megabytes * 1024 * 1024;
+    int line = 0;
+    while (file.size() < target) {
+        QString chunk;
+        for (int i = 0; i < 10000; ++i, ++line)
+            chunk += QStringLiteral("%1 テキスト比較のための行です。The quick brown fox %2\n")
+                         .arg(line, 8)
+                         .arg(line % 977);
+        file.write(shiftJis ? Encode("Shift_JIS", chunk) : chunk.toUtf8());
+    }
+    file.resize(target);
 }
 
 void WaitForComparison(DiffWin* window) {
-  while (DiffWinInspector::dirty(*window)) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (DiffWinInspector::dirty(*window))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-double Seconds(QElapsedTimer& timer) { return double(timer.restart()) / 1000.0; }
+double Seconds(QElapsedTimer& timer) {
+    return double(timer.restart()) / 1000.0;
+}
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
-  const bool shiftJis = argc > 1 && std::strcmp(argv[1], "sjis") == 0;
-  const qint64 megabytes = argc > 2 ? std::atoll(argv[2]) : 100;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  _InitFileTypes();
-  const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
+    const bool shiftJis = argc > 1 && std::strcmp(argv[1], "sjis") == 0;
+    const qint64 megabytes = argc > 2 ? std::atoll(argv[2]) : 100;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    _InitFileTypes();
+    const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
 
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("fixture.txt"));
-  WriteFixture(path, shiftJis, megabytes);
-  const platform::TextEncoding encoding = shiftJis ? platform::Encodings::ShiftJIS() : platform::Encodings::UTF8();
-  std::printf("%lld MB %s file\n", static_cast<long long>(megabytes), shiftJis ? "Shift_JIS" : "UTF-8");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fixture.txt"));
+    WriteFixture(path, shiftJis, megabytes);
+    const platform::TextEncoding encoding =
+        shiftJis ? platform::Encodings::ShiftJIS() : platform::Encodings::UTF8();
+    std::printf("%lld MB %s file\n", static_cast<long long>(megabytes),
+                shiftJis ? "Shift_JIS" : "UTF-8");
 
-  QElapsedTimer timer;
-  timer.start();
-  QProcess cat;
-  cat.setStandardOutputFile(QProcess::nullDevice());
-  cat.start(QStringLiteral("cat"), {path});
-  cat.waitForFinished(-1);
-  std::printf("  cat      %6.3f s\n", Seconds(timer));
+    QElapsedTimer timer;
+    timer.start();
+    QProcess cat;
+    cat.setStandardOutputFile(QProcess::nullDevice());
+    cat.start(QStringLiteral("cat"), {path});
+    cat.waitForFinished(-1);
+    std::printf("  cat      %6.3f s\n", Seconds(timer));
 
-  QByteArray bytes;
-  {
-    auto stream = platform::BinaryStream::OpenForReading(path);
-    bytes.reserve(stream->Size());
-    while (!stream->AtEnd()) {
-      stream->Read(bytes, 1024);
-      if (platform::Keyboard::AsyncEscapeDown()) break;
+    QByteArray bytes;
+    {
+        auto stream = platform::BinaryStream::OpenForReading(path);
+        bytes.reserve(stream->Size());
+        while (!stream->AtEnd()) {
+            stream->Read(bytes, 1024);
+            if (platform::Keyboard::AsyncEscapeDown())
+                break;
+        }
     }
-  }
-  std::printf("  read     %6.3f s\n", Seconds(timer));
-  QString text = encoding.Decode(bytes);
-  std::printf("  decode   %6.3f s\n", Seconds(timer));
-  bytes = QByteArray();
-  DiffWin* window = DiffWin::Instance();
-  window->txtBox(1)->SetText(text);
-  std::printf("  show     %6.3f s\n", Seconds(timer));
-  text = QString();
-  delete window;
-  std::printf("  peak memory of these phases %.0f MB\n", PeakMegabytes());
+    std::printf("  read     %6.3f s\n", Seconds(timer));
+    QString text = encoding.Decode(bytes);
+    std::printf("  decode   %6.3f s\n", Seconds(timer));
+    bytes = QByteArray();
+    DiffWin* window = DiffWin::Instance();
+    window->txtBox(1)->SetText(text);
+    std::printf("  show     %6.3f s\n", Seconds(timer));
+    text = QString();
+    delete window;
+    std::printf("  peak memory of these phases %.0f MB\n", PeakMegabytes());
 
-  window = DiffWin::Instance();
-  if (shiftJis) window->TEBmenu(0)->menu()->actions().at(1)->trigger();
-  WaitForComparison(window);
-  ResetPeak();
-  const double before = PeakMegabytes();
-  timer.restart();
-  window->setTextBox(QFileInfo(path), 0, window->titleBox(0));
-  std::printf("  load     %6.3f s\n", Seconds(timer));
-  WaitForComparison(window);
-  QCoreApplication::processEvents();
-  std::printf("  compare  %6.3f s (the debounce waits 0.5 to 0.6 s of it)\n", Seconds(timer));
-  std::printf("  peak memory of load and comparison %.0f MB (%.0f MB before)\n", PeakMegabytes(), before);
-  ReleaseCachedGlobals();
-  return 0;
+    window = DiffWin::Instance();
+    if (shiftJis)
+        window->TEBmenu(0)->menu()->actions().at(1)->trigger();
+    WaitForComparison(window);
+    ResetPeak();
+    const double before = PeakMegabytes();
+    timer.restart();
+    window->setTextBox(QFileInfo(path), 0, window->titleBox(0));
+    std::printf("  load     %6.3f s\n", Seconds(timer));
+    WaitForComparison(window);
+    QCoreApplication::processEvents();
+    std::printf("  compare  %6.3f s (the debounce waits 0.5 to 0.6 s of it)\n", Seconds(timer));
+    std::printf("  peak memory of load and comparison %.0f MB (%.0f MB before)\n", PeakMegabytes(),
+                before);
+    ReleaseCachedGlobals();
+    return 0;
 }

@@ -29,103 +29,112 @@
 #include "compare/DiffWin.h"
 
 struct DiffWinInspector {
-  static void compare(DiffWin& w) { w.compare(); }
-  static void updateDiffCanvas(DiffWin& w) { w.updateDiffCanvas(); }
-  static size_t blockCount(const DiffWin& w) { return w.diffs.size(); }
+    static void compare(DiffWin& w) { w.compare(); }
+    static void updateDiffCanvas(DiffWin& w) { w.updateDiffCanvas(); }
+    static size_t blockCount(const DiffWin& w) { return w.diffs.size(); }
 };
 
 namespace {
 
 constexpr int kLines = 100000;
-constexpr int kEvery = 20;  // one changed line in kEvery: 5,000 blocks
+constexpr int kEvery = 20; // one changed line in kEvery: 5,000 blocks
 
 QString makeText(bool changed) {
-  QString text;
-  text.reserve(kLines * 40);
-  for (int i = 0; i < kLines; ++i) {
-    const bool differs = changed && i % kEvery == kEvery / 2;
-    text += QStringLiteral("%1 line %2 of the sample text\n").arg(differs ? QStringLiteral("changed") : QStringLiteral("common")).arg(i);
-  }
-  return text;
+    QString text;
+    text.reserve(kLines * 40);
+    for (int i = 0; i < kLines; ++i) {
+        const bool differs = changed && i % kEvery == kEvery / 2;
+        text += QStringLiteral("%1 line %2 of the sample text\n")
+                    .arg(differs ? QStringLiteral("changed") : QStringLiteral("common"))
+                    .arg(i);
+    }
+    return text;
 }
 
 struct Figures {
-  double median;
-  double slowest;
-  long pageFaults;
+    double median;
+    double slowest;
+    long pageFaults;
 };
 
 long minorPageFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // Runs prepare (untimed) and then work (timed) rounds times; milliseconds.
-Figures measure(int rounds, const std::function<void(int)>& prepare, const std::function<void()>& work) {
-  std::vector<double> times;
-  std::vector<long> faults;
-  for (int round = 0; round < rounds; ++round) {
-    prepare(round);
-    const long faultsBefore = minorPageFaults();
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    faults.push_back(minorPageFaults() - faultsBefore);
-  }
-  std::sort(times.begin(), times.end());
-  std::sort(faults.begin(), faults.end());
-  return {times[times.size() / 2], times.back(), faults[faults.size() / 2]};
+Figures measure(int rounds, const std::function<void(int)>& prepare,
+                const std::function<void()>& work) {
+    std::vector<double> times;
+    std::vector<long> faults;
+    for (int round = 0; round < rounds; ++round) {
+        prepare(round);
+        const long faultsBefore = minorPageFaults();
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        faults.push_back(minorPageFaults() - faultsBefore);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(faults.begin(), faults.end());
+    return {times[times.size() / 2], times.back(), faults[faults.size() / 2]};
 }
 
 void print(const char* what, const Figures& f) {
-  std::printf("%-42s median %7.2f ms   slowest %7.2f ms   page faults %6ld\n", what, f.median, f.slowest, f.pageFaults);
+    std::printf("%-42s median %7.2f ms   slowest %7.2f ms   page faults %6ld\n", what, f.median,
+                f.slowest, f.pageFaults);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  _InitFileTypes();
-  const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
-  DiffWin& win = *DiffWin::Instance();
-  QApplication::processEvents();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    _InitFileTypes();
+    const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
+    DiffWin& win = *DiffWin::Instance();
+    QApplication::processEvents();
 
-  win.txtBox(0)->SetText(makeText(false));
-  win.txtBox(1)->SetText(makeText(true));
-  // The benchmark drives the work itself.
-  win.Timer1()->SetMode(platform::Timer::ModeOff);
-  win.Timer2()->SetMode(platform::Timer::ModeOff);
-  DiffWinInspector::compare(win);
-  std::printf("%d lines per pane, %zu change blocks\n", kLines, DiffWinInspector::blockCount(win));
+    win.txtBox(0)->SetText(makeText(false));
+    win.txtBox(1)->SetText(makeText(true));
+    // The benchmark drives the work itself.
+    win.Timer1()->SetMode(platform::Timer::ModeOff);
+    win.Timer2()->SetMode(platform::Timer::ModeOff);
+    DiffWinInspector::compare(win);
+    std::printf("%d lines per pane, %zu change blocks\n", kLines,
+                DiffWinInspector::blockCount(win));
 
-  platform::TextArea* left = win.txtBox(0);
-  print("compare after a one-line edit", measure(
-      rounds,
-      [&](int round) {
-        QTextCursor cursor(left->document()->findBlockByNumber(kLines / 2 + round));
-        cursor.insertText(QStringLiteral("x"));
-        win.Timer1()->SetMode(platform::Timer::ModeOff);
-        win.Timer2()->SetMode(platform::Timer::ModeOff);
-      },
-      [&] { DiffWinInspector::compare(win); }));
+    platform::TextArea* left = win.txtBox(0);
+    print("compare after a one-line edit",
+          measure(
+              rounds,
+              [&](int round) {
+                  QTextCursor cursor(left->document()->findBlockByNumber(kLines / 2 + round));
+                  cursor.insertText(QStringLiteral("x"));
+                  win.Timer1()->SetMode(platform::Timer::ModeOff);
+                  win.Timer2()->SetMode(platform::Timer::ModeOff);
+              },
+              [&] { DiffWinInspector::compare(win); }));
 
-  print("updateDiffCanvas after a scroll", measure(
-      rounds,
-      [&](int round) {
-        const int line = (round * 7919) % kLines;
-        win.txtBox(0)->SetScrollPosition(line);
-        win.txtBox(1)->SetScrollPosition(line);
-      },
-      [&] { DiffWinInspector::updateDiffCanvas(win); }));
+    print("updateDiffCanvas after a scroll", measure(
+                                                 rounds,
+                                                 [&](int round) {
+                                                     const int line = (round * 7919) % kLines;
+                                                     win.txtBox(0)->SetScrollPosition(line);
+                                                     win.txtBox(1)->SetScrollPosition(line);
+                                                 },
+                                                 [&] { DiffWinInspector::updateDiffCanvas(win); }));
 
-  int width = win.width();
-  print("resize step (adjustSize)", measure(
-      rounds, [&](int round) { width += round % 2 == 0 ? 1 : -1; },
-      [&] { win.resize(width, win.height()); }));
-  print("  of which adjustSize at an unchanged size", measure(
-      rounds, [](int) {}, [&] { win.Event_Resizing(); }));
-  return 0;
+    int width = win.width();
+    print("resize step (adjustSize)",
+          measure(
+              rounds, [&](int round) { width += round % 2 == 0 ? 1 : -1; },
+              [&] { win.resize(width, win.height()); }));
+    print("  of which adjustSize at an unchanged size",
+          measure(
+              rounds, [](int) {}, [&] { win.Event_Resizing(); }));
+    return 0;
 }

@@ -21,113 +21,124 @@ constexpr int32_t kLowestRow = 100000;
 // line, as in the pane. The lines are views into text, which must outlive
 // them.
 std::vector<std::u16string_view> lineArray(const QString& text) {
-  const auto* chars = reinterpret_cast<const char16_t*>(text.utf16());
-  const qsizetype size = text.size();
-  std::vector<std::u16string_view> lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < size; ++i) {
-    const char16_t c = chars[i];
-    if (c != u'\n' && c != u'\r') continue;
-    lines.emplace_back(chars + start, static_cast<size_t>(i - start));
-    if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  lines.emplace_back(chars + start, static_cast<size_t>(size - start));
-  return lines;
+    const auto* chars = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    std::vector<std::u16string_view> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.emplace_back(chars + start, static_cast<size_t>(i - start));
+        if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.emplace_back(chars + start, static_cast<size_t>(size - start));
+    return lines;
 }
 
-}  // namespace
+} // namespace
 
 void DiffWin::compare() {
-  // The texts hold the characters that the line arrays view.
-  const QString textA = txtBox(0)->Text();
-  const std::vector<std::u16string_view> a = lineArray(textA);
-  const QString textB = txtBox(1)->Text();
-  const std::vector<std::u16string_view> b = lineArray(textB);
-  diffs = ZemloDiff::FindDifferences(a, b);
-  initTops();
-  scrolTop[0] = 0;
-  scrolTop[1] = 0;
+    // The texts hold the characters that the line arrays view.
+    const QString textA = txtBox(0)->Text();
+    const std::vector<std::u16string_view> a = lineArray(textA);
+    const QString textB = txtBox(1)->Text();
+    const std::vector<std::u16string_view> b = lineArray(textB);
+    diffs = ZemloDiff::FindDifferences(a, b);
+    initTops();
+    scrolTop[0] = 0;
+    scrolTop[1] = 0;
 }
 
 void DiffWin::initTops() {
-  topsA.clear();
-  topsB.clear();
-  for (const ZemloDiff::Difference& block : diffs) {
-    topsA.push_back(block.DeletedStart());
-    topsB.push_back(block.AddedStart());
-  }
+    topsA.clear();
+    topsB.clear();
+    for (const ZemloDiff::Difference& block : diffs) {
+        topsA.push_back(block.DeletedStart());
+        topsB.push_back(block.AddedStart());
+    }
 }
 
 // Halving search for a row of the line, then a walk to its top or bottom
 // row. A line that the search cannot meet (above or below every probed row)
 // gets the last probed row.
 int32_t DiffWin::yPosOfLine(platform::TextArea* box, int32_t line, bool topEdge) {
-  const int32_t target = box->CharPosAtLineNum(line);
-  const int32_t half = box->Height() / 2;
-  int32_t step = half;
-  int32_t y = half;
-  int32_t p = box->CharPosAtXY(kProbeX, y);
-  while (p != target) {
-    step /= 2;
-    if (step == 0) return y;
-    y += p < target ? step : -step;
-    p = box->CharPosAtXY(kProbeX, y);
-  }
-  if (topEdge) {
-    while (y > 0 && box->CharPosAtXY(kProbeX, y - 1) == target) --y;
-  } else {
-    while (y < kLowestRow && box->CharPosAtXY(kProbeX, y + 1) == target) ++y;
-  }
-  return y;
+    const int32_t target = box->CharPosAtLineNum(line);
+    const int32_t half = box->Height() / 2;
+    int32_t step = half;
+    int32_t y = half;
+    int32_t p = box->CharPosAtXY(kProbeX, y);
+    while (p != target) {
+        step /= 2;
+        if (step == 0)
+            return y;
+        y += p < target ? step : -step;
+        p = box->CharPosAtXY(kProbeX, y);
+    }
+    if (topEdge) {
+        while (y > 0 && box->CharPosAtXY(kProbeX, y - 1) == target)
+            --y;
+    } else {
+        while (y < kLowestRow && box->CharPosAtXY(kProbeX, y + 1) == target)
+            ++y;
+    }
+    return y;
 }
 
 void DiffWin::updateDiffCanvas() {
-  platform::Canvas* strip = diffCanvas();
-  strip->SetBackdrop(platform::NewPicture(strip->Width(), strip->Height(), 16));
-  const platform::Picture picture = strip->Backdrop();
-  const int width = picture->width();
+    platform::Canvas* strip = diffCanvas();
+    strip->SetBackdrop(platform::NewPicture(strip->Width(), strip->Height(), 16));
+    const platform::Picture picture = strip->Backdrop();
+    const int width = picture->width();
 
-  QPainter g(picture.get());
-  g.setRenderHint(QPainter::Antialiasing, false);
-  g.setPen(Qt::NoPen);
-  g.fillRect(0, 0, width, picture->height(), kSameColor);
-  g.setBrush(kDifferentColor);
-  platform::TextArea* left = txtBox(0);
-  platform::TextArea* right = txtBox(1);
-  for (const ZemloDiff::Difference& block : diffs) {
-    // A side without lines gets both corners at the top of the line before
-    // which the block stands: the polygon is then a triangle.
-    const int32_t leftTop = yPosOfLine(left, block.DeletedStart(), true);
-    const int32_t leftBottom = block.DeletedEnd() >= 0 ? yPosOfLine(left, block.DeletedEnd(), false) : leftTop;
-    const int32_t rightTop = yPosOfLine(right, block.AddedStart(), true);
-    const int32_t rightBottom = block.AddedEnd() >= 0 ? yPosOfLine(right, block.AddedEnd(), false) : rightTop;
-    if (leftTop <= leftBottom && rightTop <= rightBottom) {
-      const QPoint corners[4] = {{0, leftTop}, {0, leftBottom}, {width, rightBottom}, {width, rightTop}};
-      g.drawPolygon(corners, 4);
+    QPainter g(picture.get());
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(Qt::NoPen);
+    g.fillRect(0, 0, width, picture->height(), kSameColor);
+    g.setBrush(kDifferentColor);
+    platform::TextArea* left = txtBox(0);
+    platform::TextArea* right = txtBox(1);
+    for (const ZemloDiff::Difference& block : diffs) {
+        // A side without lines gets both corners at the top of the line before
+        // which the block stands: the polygon is then a triangle.
+        const int32_t leftTop = yPosOfLine(left, block.DeletedStart(), true);
+        const int32_t leftBottom =
+            block.DeletedEnd() >= 0 ? yPosOfLine(left, block.DeletedEnd(), false) : leftTop;
+        const int32_t rightTop = yPosOfLine(right, block.AddedStart(), true);
+        const int32_t rightBottom =
+            block.AddedEnd() >= 0 ? yPosOfLine(right, block.AddedEnd(), false) : rightTop;
+        if (leftTop <= leftBottom && rightTop <= rightBottom) {
+            const QPoint corners[4] = {
+                {0, leftTop}, {0, leftBottom}, {width, rightBottom}, {width, rightTop}};
+            g.drawPolygon(corners, 4);
+        }
     }
-  }
 }
 
 void DiffWin::txtBox_TextChange(platform::TextArea*) {
-  dirty = true;
-  Timer1()->SetMode(platform::Timer::ModeOff);
-  Timer2()->SetMode(platform::Timer::ModeSingle);
+    dirty = true;
+    Timer1()->SetMode(platform::Timer::ModeOff);
+    Timer2()->SetMode(platform::Timer::ModeSingle);
 }
 
-void DiffWin::Timer2_Action(platform::Timer*) { Timer1()->SetMode(platform::Timer::ModeMultiple); }
+void DiffWin::Timer2_Action(platform::Timer*) {
+    Timer1()->SetMode(platform::Timer::ModeMultiple);
+}
 
 // Watches both panes' first visible lines; compares after an edit once the
 // typing has paused and repaints the strip after a comparison or a scroll.
 void DiffWin::Timer1_Action(platform::Timer*) {
-  const int32_t leftTop = txtBox(0)->ScrollPosition();
-  const int32_t rightTop = txtBox(1)->ScrollPosition();
-  if (leftTop == scrolTop[0] && rightTop == scrolTop[1] && !dirty) return;
-  scrolTop[0] = leftTop;
-  scrolTop[1] = rightTop;
-  if (dirty) {
-    dirty = false;
-    compare();
-  }
-  updateDiffCanvas();
+    const int32_t leftTop = txtBox(0)->ScrollPosition();
+    const int32_t rightTop = txtBox(1)->ScrollPosition();
+    if (leftTop == scrolTop[0] && rightTop == scrolTop[1] && !dirty)
+        return;
+    scrolTop[0] = leftTop;
+    scrolTop[1] = rightTop;
+    if (dirty) {
+        dirty = false;
+        compare();
+    }
+    updateDiffCanvas();
 }

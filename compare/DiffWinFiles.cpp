@@ -23,109 +23,129 @@ constexpr qint64 kMaxReserve = qint64(2) << 30;
 constexpr int32_t kAsciiRow = 7;
 
 QString PaneHelpTag() {
-  return QStringLiteral(
-      "ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
-      "（複数ファイルドロップ可能）\r"
-      "（ウィンドウ内はどこへでもドロップ可能）");
+    return QStringLiteral(
+        "ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
+        "（複数ファイルドロップ可能）\r"
+        "（ウィンドウ内はどこへでもドロップ可能）");
 }
 
 QString EncodingMenuRows() {
-  return QStringLiteral("UTF-8,日本語 ShiftJIS,日本語 MacOS,日本語 EUC,") +
-         QStringLiteral("日本語 ShiftJIS-X0212,日本語 ISO 2022-JP,") +
-         QStringLiteral("日本語 Windows(DOS),ASCII");
+    return QStringLiteral("UTF-8,日本語 ShiftJIS,日本語 MacOS,日本語 EUC,") +
+           QStringLiteral("日本語 ShiftJIS-X0212,日本語 ISO 2022-JP,") +
+           QStringLiteral("日本語 Windows(DOS),ASCII");
 }
 
-}  // namespace
+} // namespace
 
 void DiffWin::Event_Open() {
-  txtBox(0)->SetHelpTag(PaneHelpTag());
-  txtBox(1)->SetHelpTag(PaneHelpTag());
+    txtBox(0)->SetHelpTag(PaneHelpTag());
+    txtBox(1)->SetHelpTag(PaneHelpTag());
 
-  // Until a file is loaded, a pane's kept bytes are its default text in UTF-8.
-  textClone[0] = txtBox(0)->Text().toUtf8();
-  textClone[1] = txtBox(1)->Text().toUtf8();
+    // Until a file is loaded, a pane's kept bytes are its default text in UTF-8.
+    textClone[0] = txtBox(0)->Text().toUtf8();
+    textClone[1] = txtBox(1)->Text().toUtf8();
 
-  // One encoding per row of the encoding menu, in row order.
-  TE[0] = platform::Encodings::UTF8();
-  TE[1] = platform::Encodings::ShiftJIS();
-  TE[2] = platform::Encodings::MacJapanese();
-  TE[3] = platform::Encodings::EUCJapanese();
-  TE[4] = platform::Encodings::JISX0212();
-  TE[5] = platform::Encodings::ISO2022JP();
-  TE[6] = platform::Encodings::DOSJapanese();
-  TE[7] = platform::Encodings::ASCII();
+    // One encoding per row of the encoding menu, in row order.
+    TE[0] = platform::Encodings::UTF8();
+    TE[1] = platform::Encodings::ShiftJIS();
+    TE[2] = platform::Encodings::MacJapanese();
+    TE[3] = platform::Encodings::EUCJapanese();
+    TE[4] = platform::Encodings::JISX0212();
+    TE[5] = platform::Encodings::ISO2022JP();
+    TE[6] = platform::Encodings::DOSJapanese();
+    TE[7] = platform::Encodings::ASCII();
 
-  compare();
-  updateDiffCanvas();
+    compare();
+    updateDiffCanvas();
 }
 
-void DiffWin::WinBack_Open(platform::Rectangle* me) { me->AcceptFileDrop(FileTypes1::Any()->ToString()); }
+void DiffWin::WinBack_Open(platform::Rectangle* me) {
+    me->AcceptFileDrop(FileTypes1::Any()->ToString());
+}
 
-void DiffWin::txtBox_Open(platform::TextArea* me) { me->AcceptFileDrop(FileTypes1::Any()->ToString()); }
+void DiffWin::txtBox_Open(platform::TextArea* me) {
+    me->AcceptFileDrop(FileTypes1::Any()->ToString());
+}
 
-void DiffWin::WinBack_DropObject(platform::Rectangle*, platform::DragItem& obj, int32_t) { respondDrop(obj, 0); }
+void DiffWin::WinBack_DropObject(platform::Rectangle*, platform::DragItem& obj, int32_t) {
+    respondDrop(obj, 0);
+}
 
 void DiffWin::txtBox_DropObject(platform::TextArea* me, platform::DragItem& obj, int32_t) {
-  respondDrop(obj, me->Index());
+    respondDrop(obj, me->Index());
 }
 
 // The first file goes to the pane dropped on (the left one for the
 // background), a second file to the other pane; later items are not looked at.
 void DiffWin::respondDrop(platform::DragItem& obj, int32_t index) {
-  const int32_t target = index == 0 ? 0 : 1;
-  const int32_t other = 1 - target;
-  if (!obj.FolderItemAvailable()) return;
-  setTextBox(QFileInfo(obj.FilePath()), target, titleBox(target));
-  if (obj.NextItem() && obj.FolderItemAvailable()) setTextBox(QFileInfo(obj.FilePath()), other, titleBox(other));
+    const int32_t target = index == 0 ? 0 : 1;
+    const int32_t other = 1 - target;
+    if (!obj.FolderItemAvailable())
+        return;
+    setTextBox(QFileInfo(obj.FilePath()), target, titleBox(target));
+    if (obj.NextItem() && obj.FolderItemAvailable())
+        setTextBox(QFileInfo(obj.FilePath()), other, titleBox(other));
 }
 
 void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextArea* titleBox) {
-  if (item.filePath().isEmpty()) return;
-  // A link stands for its target, whose name the title then shows.
-  const QFileInfo file = item.isSymLink() ? QFileInfo(item.canonicalFilePath()) : item;
-  if (file.filePath().isEmpty() || !file.exists()) return;
-  std::unique_ptr<platform::BinaryStream> stream = platform::BinaryStream::OpenForReading(file.absoluteFilePath());
-  if (!stream) return;
+    if (item.filePath().isEmpty())
+        return;
+    // A link stands for its target, whose name the title then shows.
+    const QFileInfo file = item.isSymLink() ? QFileInfo(item.canonicalFilePath()) : item;
+    if (file.filePath().isEmpty() || !file.exists())
+        return;
+    std::unique_ptr<platform::BinaryStream> stream =
+        platform::BinaryStream::OpenForReading(file.absoluteFilePath());
+    if (!stream)
+        return;
 
-  QByteArray bytes;
-  bytes.reserve(std::min(stream->Size(), kMaxReserve));
-  // The read holds the event loop, so the title is painted now.
-  titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
-  titleBox->Refresh(true);
-  while (!stream->AtEnd()) {
-    stream->Read(bytes, kReadBlockSize);
-    if (platform::Keyboard::AsyncEscapeDown()) break;
-  }
-  stream.reset();
+    QByteArray bytes;
+    bytes.reserve(std::min(stream->Size(), kMaxReserve));
+    // The read holds the event loop, so the title is painted now.
+    titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
+    titleBox->Refresh(true);
+    while (!stream->AtEnd()) {
+        stream->Read(bytes, kReadBlockSize);
+        if (platform::Keyboard::AsyncEscapeDown())
+            break;
+    }
+    stream.reset();
 
-  textClone[index] = std::move(bytes);
-  setTxEnc(index);
-  titleBox->SetText(file.fileName());
+    textClone[index] = std::move(bytes);
+    setTxEnc(index);
+    titleBox->SetText(file.fileName());
 }
 
 // Shows the pane's kept bytes in its chosen encoding; the banner tells
 // whether both panes now hold the same text.
 void DiffWin::setTxEnc(int32_t index) {
-  platform::TextArea* pane = txtBox(index);
-  pane->SetTextFont(encodingMode[index] == kAsciiRow ? QStringLiteral("Monaco") : QStringLiteral("System"));
-  pane->SetText(TE.at(encodingMode[index]).value().Decode(textClone[index]));
-  // Comparing the lengths first spares reading two large texts that differ.
-  const bool same = txtBox(0)->Length() == txtBox(1)->Length() && txtBox(0)->Text() == txtBox(1)->Text();
-  SameFilm()->SetVisible(same);
+    platform::TextArea* pane = txtBox(index);
+    pane->SetTextFont(encodingMode[index] == kAsciiRow ? QStringLiteral("Monaco")
+                                                       : QStringLiteral("System"));
+    pane->SetText(TE.at(encodingMode[index]).value().Decode(textClone[index]));
+    // Comparing the lengths first spares reading two large texts that differ.
+    const bool same =
+        txtBox(0)->Length() == txtBox(1)->Length() && txtBox(0)->Text() == txtBox(1)->Text();
+    SameFilm()->SetVisible(same);
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
-  for (const QString& row : EncodingMenuRows().split(QLatin1Char(','))) me->AddRow(row);
-  me->SetMenuValue(0);
-  me->SetCaption(me->List(0));
+    for (const QString& row : EncodingMenuRows().split(QLatin1Char(',')))
+        me->AddRow(row);
+    me->SetMenuValue(0);
+    me->SetCaption(me->List(0));
 }
 
 void DiffWin::TEBmenu_Action(platform::BevelButton* me) {
-  me->SetCaption(me->List(me->MenuValue()));
-  encodingMode[me->Index()] = me->MenuValue();
-  setTxEnc(me->Index());
+    me->SetCaption(me->List(me->MenuValue()));
+    encodingMode[me->Index()] = me->MenuValue();
+    setTxEnc(me->Index());
 }
 
-void DiffWin::Timer3_Action(platform::Timer*) { fCount = 0; }
+void DiffWin::Timer3_Action(platform::Timer*) {
+    fCount = 0;
+}
 
-void DiffWin::Event_Deactivate() { fCount = 0; }
+void DiffWin::Event_Deactivate() {
+    fCount = 0;
+}

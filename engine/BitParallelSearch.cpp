@@ -140,11 +140,13 @@ void BitParallelSearch::addRow(int32_t r, ChangeLog* changes) {
     if (from == count || list[from] > lastColumn) {
         return;
     }
-    const int32_t above = std::max(from, seek(list, count, std::max(from, aboveCursor[text]), row.top()));
+    const int32_t above =
+        std::max(from, seek(list, count, std::max(from, aboveCursor[text]), row.top()));
     aboveCursor[text] = above;
     const int32_t newLast = above < count && list[above] <= lastColumn ? list[above] : -1;
     const int64_t words = std::max(0, ((row.top() - 1) >> 6) - range.first + 1);
-    if (maskOf[text] >= 0 && (above - from) * static_cast<int64_t>(tuning.wordsPerPartner) >= words) {
+    if (maskOf[text] >= 0 &&
+        (above - from) * static_cast<int64_t>(tuning.wordsPerPartner) >= words) {
         const size_t wordsPerRow = static_cast<size_t>(row.wordCount());
         row.addDense(masks.data() + static_cast<size_t>(maskOf[text]) * wordsPerRow, range.first,
                      newLast, changes);

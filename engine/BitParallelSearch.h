@@ -20,14 +20,13 @@ struct BitParallelTuning {
 };
 
 // The pairs that the classic threshold-vector search finds (see IncrementRow),
-// found without visiting every pair of equal lines. Rows of the longest-common-subsequence table of the middles are
-// computed as bit rows (see IncrementRow), a word at a time, and only within a
-// band of diagonals wide enough to hold every longest chain; then the table is
-// walked back from its bottom-right corner (left while the value stays, up
-// while it stays, then pair the two lines), which gives exactly those pairs. To go back up the rows, each stretch of rows is
-// recomputed from a checkpoint with its changes logged, and the changes are
-// undone row by row. Lines without any partner on the other side never pair
-// and are left out of the rows and columns.
+// found without visiting every pair of equal lines. Rows of the longest-common-subsequence table of
+// the middles are computed as bit rows (see IncrementRow), a word at a time, and only within a band
+// of diagonals wide enough to hold every longest chain; then the table is walked back from its
+// bottom-right corner (left while the value stays, up while it stays, then pair the two lines),
+// which gives exactly those pairs. To go back up the rows, each stretch of rows is recomputed from
+// a checkpoint with its changes logged, and the changes are undone row by row. Lines without any
+// partner on the other side never pair and are left out of the rows and columns.
 class BitParallelSearch {
 public:
     // The middles as text ids; an a line with a negative id has no partner.
@@ -63,8 +62,8 @@ private:
     bool fullBand = false;
     IncrementRow row;
     ChangeLog log;
-    std::vector<int32_t> checkpointWord;  // per stretch, its first saved word
-    std::vector<size_t> checkpointStart;  // per stretch, into checkpointWords
+    std::vector<int32_t> checkpointWord; // per stretch, its first saved word
+    std::vector<size_t> checkpointStart; // per stretch, into checkpointWords
     std::vector<uint64_t> checkpointWords;
 
     void pickTuning();

@@ -21,8 +21,7 @@ namespace ZemloDiff {
 // std::string_view, std::u16string_view, ...) and compare exactly, unit for
 // unit. The object refers to the caller's arrays without copying them; they
 // must outlive it and stay unchanged. One object serves one Calculate.
-template <class Line>
-class Diff {
+template <class Line> class Diff {
 public:
     // Lines always compare exactly: the trimming of common lines and the
     // search must agree on which lines are equal, so caseSense (True
@@ -167,8 +166,10 @@ private:
         }
 
         if (aStart <= aEnd && bStart <= bEnd) {
-            const std::span<const Line> aMiddle(a.data() + aStart, static_cast<size_t>(aEnd - aStart + 1));
-            const std::span<const Line> bMiddle(b.data() + bStart, static_cast<size_t>(bEnd - bStart + 1));
+            const std::span<const Line> aMiddle(a.data() + aStart,
+                                                static_cast<size_t>(aEnd - aStart + 1));
+            const std::span<const Line> bMiddle(b.data() + bStart,
+                                                static_cast<size_t>(bEnd - bStart + 1));
             std::vector<int32_t> bIds(bMiddle.size());
             const LineInterner<Line> texts(bMiddle, bIds.data());
             std::vector<int32_t> aIds(aMiddle.size());
@@ -185,7 +186,6 @@ private:
     }
 };
 
-template <class Line>
-Diff(const std::vector<Line>&, const std::vector<Line>&, bool) -> Diff<Line>;
+template <class Line> Diff(const std::vector<Line>&, const std::vector<Line>&, bool) -> Diff<Line>;
 
 } // namespace ZemloDiff

@@ -23,8 +23,8 @@ bool Difference::Equals(const Difference* other) const {
     if (other == nullptr) {
         throw std::invalid_argument("Difference::Equals: no block to compare with");
     }
-    return delStart == other->delStart && delEnd == other->delEnd &&
-           addStart == other->addStart && addEnd == other->addEnd;
+    return delStart == other->delStart && delEnd == other->delEnd && addStart == other->addStart &&
+           addEnd == other->addEnd;
 }
 
 int32_t Difference::DeletedCount() const {

@@ -16,8 +16,7 @@ namespace ZemloDiff {
 // sequences included). The table refers to b's lines, which must outlive it.
 // The slot of a line a few places ahead is fetched while the current one is
 // probed.
-template <class Line>
-class LineInterner {
+template <class Line> class LineInterner {
 public:
     using Text = std::basic_string_view<typename Line::value_type>;
     static constexpr int32_t absent = -1;
@@ -89,8 +88,7 @@ private:
 
     // Calls probe(i, text, hash) for every line in order, hashing `ahead`
     // lines in advance and prefetching their table.
-    template <class Probe>
-    void forEachProbe(std::span<const Line> lines, Probe probe) const {
+    template <class Probe> void forEachProbe(std::span<const Line> lines, Probe probe) const {
         uint64_t hashes[ahead];
         const size_t n = lines.size();
         for (size_t i = 0; i < n && i < ahead; ++i) {

@@ -53,16 +53,15 @@ SelfTestCase testRepeated() {
 }
 
 SelfTestCase testReallyBig() {
-    const Lines body = {
-        "A", "B",  "C",  "D",  "E", "F",  "G",  "A",  "H", "I",  // 0-9
-        "J", "D",  "K",  "L",  "C", "G",  "M",  "H",  "N", "J",  // 10-19
-        "I", "K",  "O",  "C",  "G", "M",  "P",  "Q",  "J", "R",  // 20-29
-        "K", "S",  "C",  "C",  "F", "G",  "D",  "T",  "N", "G",  // 30-39
-        "M", "U",  "V",  "J",  "Q", "K",  "W",  "C",  "G", "M",  // 40-49
-        "X", "C",  "V",  "K",  "Y", "C",  "G",  "G",  "A", "Z",  // 50-59
-        "AA", "J", "C",  "Z",  "G", "V",  "K",  "BB", "C", "G",  // 60-69
-        "M", "CC", "DD", "J",  "EE", "K", "FF", "C",  "AA", "G", // 70-79
-        "M", "GG", "K",  "HH", "C", "DD", "G",  "M"};            // 80-87
+    const Lines body = {"A",  "B",  "C",  "D",  "E",  "F",  "G",  "A",  "H",  "I", // 0-9
+                        "J",  "D",  "K",  "L",  "C",  "G",  "M",  "H",  "N",  "J", // 10-19
+                        "I",  "K",  "O",  "C",  "G",  "M",  "P",  "Q",  "J",  "R", // 20-29
+                        "K",  "S",  "C",  "C",  "F",  "G",  "D",  "T",  "N",  "G", // 30-39
+                        "M",  "U",  "V",  "J",  "Q",  "K",  "W",  "C",  "G",  "M", // 40-49
+                        "X",  "C",  "V",  "K",  "Y",  "C",  "G",  "G",  "A",  "Z", // 50-59
+                        "AA", "J",  "C",  "Z",  "G",  "V",  "K",  "BB", "C",  "G", // 60-69
+                        "M",  "CC", "DD", "J",  "EE", "K",  "FF", "C",  "AA", "G", // 70-79
+                        "M",  "GG", "K",  "HH", "C",  "DD", "G",  "M"};            // 80-87
     Lines a = body;
     a.insert(a.end(), {"II", "II", "II"});
     Lines b = {"A", "B", "C", "JJ", "G", "A", "II", "KK"};
@@ -81,7 +80,7 @@ SelfTestCase testBlanks() {
 } // namespace
 
 std::vector<SelfTestCase> SelfTestCases() {
-    return {testStrings4(), testStrings1(),  testStrings2(),  testStrings3(),
+    return {testStrings4(),  testStrings1(), testStrings2(),  testStrings3(),
             testLongArray(), testRepeated(), testReallyBig(), testBlanks()};
 }
 
@@ -105,7 +104,8 @@ void runDiff(Diff<std::string>& diff, const std::vector<Difference>& expected) {
 
 bool SelfTest() {
     try {
-        return SelfTest(SelfTestCases(), [](const SelfTestCase& c) { runDiff(c.a, c.b, c.expected); });
+        return SelfTest(SelfTestCases(),
+                        [](const SelfTestCase& c) { runDiff(c.a, c.b, c.expected); });
     } catch (...) {
         return false;
     }

@@ -14,83 +14,89 @@ namespace platform {
 
 namespace {
 std::function<void(const QString&)>& MessageBoxHandler() {
-  static std::function<void(const QString&)> handler;
-  return handler;
+    static std::function<void(const QString&)> handler;
+    return handler;
 }
-}  // namespace
+} // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  setQuitOnLastWindowClosed(false);
-  connect(this, &QApplication::focusChanged, this, [this] {
-    if (menuBar_) menuBar_->UpdateEnabled();
-  });
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QApplication::focusChanged, this, [this] {
+        if (menuBar_)
+            menuBar_->UpdateEnabled();
+    });
 }
 
 Application::~Application() = default;
 
-Application* Application::Instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+Application* Application::Instance() {
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
 
 int Application::Run() {
-  quitting_ = false;
-  QTimer::singleShot(0, this, [this] { Event_Open(); });
-  const int status = exec();
-  return failed_ ? EXIT_FAILURE : status;
+    quitting_ = false;
+    QTimer::singleShot(0, this, [this] { Event_Open(); });
+    const int status = exec();
+    return failed_ ? EXIT_FAILURE : status;
 }
 
 void Application::Quit(int exitCode) {
-  if (!quitting_) {
-    quitting_ = true;
-    std::vector<QPointer<Window>> windows;
-    for (Window* w : Window::AllWindows()) windows.emplace_back(w);
-    for (const QPointer<Window>& w : windows) {
-      if (w && !w->CloseForQuit()) {
-        quitting_ = false;
-        return;
-      }
+    if (!quitting_) {
+        quitting_ = true;
+        std::vector<QPointer<Window>> windows;
+        for (Window* w : Window::AllWindows())
+            windows.emplace_back(w);
+        for (const QPointer<Window>& w : windows) {
+            if (w && !w->CloseForQuit()) {
+                quitting_ = false;
+                return;
+            }
+        }
     }
-  }
-  exit(exitCode);
+    exit(exitCode);
 }
 
 bool Application::IsQuitting() {
-  const Application* app = Instance();
-  return app && app->quitting_;
+    const Application* app = Instance();
+    return app && app->quitting_;
 }
 
 void Application::MsgBox(const QString& text) {
-  if (MessageBoxHandler()) {
-    MessageBoxHandler()(text);
-    return;
-  }
-  QMessageBox box(QMessageBox::NoIcon, applicationName(), text, QMessageBox::Ok, activeWindow());
-  box.exec();
+    if (MessageBoxHandler()) {
+        MessageBoxHandler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, applicationName(), text, QMessageBox::Ok, activeWindow());
+    box.exec();
 }
 
 void Application::SetMessageBoxHandler(std::function<void(const QString&)> handler) {
-  MessageBoxHandler() = std::move(handler);
+    MessageBoxHandler() = std::move(handler);
 }
 
 void Application::ReportUnhandledException(const QString& what) {
-  failed_ = true;
-  std::fprintf(stderr, "%s: unhandled exception: %s\n", qPrintable(applicationName()), qPrintable(what));
-  std::fflush(stderr);
-  if (!reporting_) {
-    reporting_ = true;
-    MsgBox(QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will now quit.").arg(what));
-    reporting_ = false;
-  }
-  exit(EXIT_FAILURE);
+    failed_ = true;
+    std::fprintf(stderr, "%s: unhandled exception: %s\n", qPrintable(applicationName()),
+                 qPrintable(what));
+    std::fflush(stderr);
+    if (!reporting_) {
+        reporting_ = true;
+        MsgBox(QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will now quit.")
+                   .arg(what));
+        reporting_ = false;
+    }
+    exit(EXIT_FAILURE);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    ReportUnhandledException(QString::fromLocal8Bit(e.what()));
-  } catch (...) {
-    ReportUnhandledException(QStringLiteral("unknown exception"));
-  }
-  return false;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportUnhandledException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ReportUnhandledException(QStringLiteral("unknown exception"));
+    }
+    return false;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -12,46 +12,46 @@ class MenuBar;
 // with an exit code, message boxes, and the report of an exception that
 // escapes an event handler.
 class Application : public QApplication {
-  Q_OBJECT
- public:
-  Application(int& argc, char** argv);
-  ~Application() override;
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
 
-  static Application* Instance();
+    static Application* Instance();
 
-  // Raised once, when the event loop has started.
-  virtual void Event_Open() {}
-  // Raised for every file the desktop hands to the application.
-  virtual void Event_OpenDocument(const QFileInfo& /*item*/) {}
+    // Raised once, when the event loop has started.
+    virtual void Event_Open() {}
+    // Raised for every file the desktop hands to the application.
+    virtual void Event_OpenDocument(const QFileInfo& /*item*/) {}
 
-  platform::MenuBar* AppMenuBar() const { return menuBar_; }
-  void SetMenuBar(platform::MenuBar* bar) { menuBar_ = bar; }
+    platform::MenuBar* AppMenuBar() const { return menuBar_; }
+    void SetMenuBar(platform::MenuBar* bar) { menuBar_ = bar; }
 
-  // Runs the event loop, raising Open once it runs. Returns the exit status:
-  // the code given to Quit, or non-zero after an unhandled exception.
-  int Run();
-  // Closes every window (telling them that the application quits; a window
-  // that refuses stops the quit) and ends the event loop with the code.
-  void Quit(int exitCode);
-  static bool IsQuitting();
+    // Runs the event loop, raising Open once it runs. Returns the exit status:
+    // the code given to Quit, or non-zero after an unhandled exception.
+    int Run();
+    // Closes every window (telling them that the application quits; a window
+    // that refuses stops the quit) and ends the event loop with the code.
+    void Quit(int exitCode);
+    static bool IsQuitting();
 
-  // Shows a message and waits for the user to dismiss it.
-  static void MsgBox(const QString& text);
-  // Replaces the message box, for tests.
-  static void SetMessageBoxHandler(std::function<void(const QString&)> handler);
+    // Shows a message and waits for the user to dismiss it.
+    static void MsgBox(const QString& text);
+    // Replaces the message box, for tests.
+    static void SetMessageBoxHandler(std::function<void(const QString&)> handler);
 
-  // Reports an exception that escaped everything: a message on standard
-  // error and in a message box; the program then ends with a non-zero status.
-  void ReportUnhandledException(const QString& what);
-  bool HadUnhandledException() const { return failed_; }
+    // Reports an exception that escaped everything: a message on standard
+    // error and in a message box; the program then ends with a non-zero status.
+    void ReportUnhandledException(const QString& what);
+    bool HadUnhandledException() const { return failed_; }
 
-  bool notify(QObject* receiver, QEvent* event) override;
+    bool notify(QObject* receiver, QEvent* event) override;
 
- private:
-  platform::MenuBar* menuBar_ = nullptr;
-  bool quitting_ = false;
-  bool failed_ = false;
-  bool reporting_ = false;
+private:
+    platform::MenuBar* menuBar_ = nullptr;
+    bool quitting_ = false;
+    bool failed_ = false;
+    bool reporting_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -13,15 +13,13 @@ namespace {
 
 constexpr qsizetype kBufferSize = 256 * 1024;
 
-bool isRegularFile(const struct stat& status)
-{
+bool isRegularFile(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QString& path)
-{
+std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty() || name.contains('\0'))
         return nullptr;
@@ -44,18 +42,15 @@ std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QString& path)
 
 BinaryStream::BinaryStream(int fd, qint64 size) : fd_(fd), size_(size), buffer_(kBufferSize) {}
 
-BinaryStream::~BinaryStream()
-{
+BinaryStream::~BinaryStream() {
     ::close(fd_);
 }
 
-bool BinaryStream::AtEnd()
-{
+bool BinaryStream::AtEnd() {
     return begin_ == end_ && !Refill();
 }
 
-void BinaryStream::Read(QByteArray& bytes, qsizetype count)
-{
+void BinaryStream::Read(QByteArray& bytes, qsizetype count) {
     while (count > 0 && !AtEnd()) {
         const qsizetype chunk = std::min(count, end_ - begin_);
         bytes.append(buffer_.data() + begin_, chunk);
@@ -66,8 +61,7 @@ void BinaryStream::Read(QByteArray& bytes, qsizetype count)
 
 // Fills the empty buffer; false when nothing more can be read. A read error
 // ends the stream like its end does: the bytes read so far stand.
-bool BinaryStream::Refill()
-{
+bool BinaryStream::Refill() {
     if (ended_)
         return false;
     ssize_t got;
@@ -83,4 +77,4 @@ bool BinaryStream::Refill()
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

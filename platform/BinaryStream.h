@@ -42,4 +42,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -17,39 +17,39 @@ Picture NewPicture(int width, int height, int depth);
 
 // A drawing surface that shows its backdrop picture.
 class Canvas : public QWidget, public Control {
-  Q_OBJECT
- public:
-  Canvas(platform::Window* window, QWidget* content, const QString& name, int index = -1);
+    Q_OBJECT
+public:
+    Canvas(platform::Window* window, QWidget* content, const QString& name, int index = -1);
 
-  // The picture the canvas shows; drawing into it after it is set shows once
-  // the current event has ended.
-  Picture Backdrop() const { return backdrop_; }
-  void SetBackdrop(Picture picture);
+    // The picture the canvas shows; drawing into it after it is set shows once
+    // the current event has ended.
+    Picture Backdrop() const { return backdrop_; }
+    void SetBackdrop(Picture picture);
 
-  void SetAcceptFocus(bool accept);
-  // With AcceptTabs the Tab key reaches KeyDown instead of moving the focus.
-  void SetAcceptTabs(bool accept) { acceptTabs_ = accept; }
+    void SetAcceptFocus(bool accept);
+    // With AcceptTabs the Tab key reaches KeyDown instead of moving the focus.
+    void SetAcceptTabs(bool accept) { acceptTabs_ = accept; }
 
-  // Wheel turns in lines: deltaY positive when scrolling down. True marks
-  // the turn as handled.
-  std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
-  // The typed key as text ("\t" for Tab); True marks it as handled.
-  std::function<bool(const QString& key)> KeyDown;
-  std::function<void()> GotFocus;
-  std::function<void()> LostFocus;
+    // Wheel turns in lines: deltaY positive when scrolling down. True marks
+    // the turn as handled.
+    std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+    // The typed key as text ("\t" for Tab); True marks it as handled.
+    std::function<bool(const QString& key)> KeyDown;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
- private:
-  Picture backdrop_;
-  bool acceptTabs_ = false;
-  QPoint wheelRemainder_;  // eighths of a degree not yet turned into lines
+private:
+    Picture backdrop_;
+    bool acceptTabs_ = false;
+    QPoint wheelRemainder_; // eighths of a degree not yet turned into lines
 };
 
-}  // namespace platform
+} // namespace platform

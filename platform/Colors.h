@@ -10,4 +10,4 @@ inline constexpr QColor kWhite(0xFF, 0xFF, 0xFF);
 inline constexpr QColor kGrey(0x99, 0x99, 0x99);
 inline constexpr QColor kBlue(0x00, 0x00, 0xFF);
 
-}  // namespace platform
+} // namespace platform

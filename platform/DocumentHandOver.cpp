@@ -31,8 +31,7 @@ constexpr int kLockTimeoutMs = 5000;
 constexpr int kReceiveTimeoutMs = 10000;
 
 // The paths of a whole payload; none when anything about it is wrong.
-std::optional<QStringList> decodePayload(QByteArrayView payload)
-{
+std::optional<QStringList> decodePayload(QByteArrayView payload) {
     if (payload.isEmpty() || !payload.endsWith('\0'))
         return std::nullopt;
     QStringList paths;
@@ -47,11 +46,10 @@ std::optional<QStringList> decodePayload(QByteArrayView payload)
 // What a connection has brought so far.
 struct Reading {
     enum State { Partial, Whole, Malformed } state;
-    QStringList paths;  // of a whole message
+    QStringList paths; // of a whole message
 };
 
-Reading readMessage(QByteArrayView received)
-{
+Reading readMessage(QByteArrayView received) {
     if (!kTag.startsWith(received.first(std::min(received.size(), kTag.size()))))
         return {Reading::Malformed, {}};
     if (received.size() < kHeaderSize)
@@ -67,23 +65,21 @@ Reading readMessage(QByteArrayView received)
     return {Reading::Whole, *paths};
 }
 
-}  // namespace
+} // namespace
 
 DocumentHandOver::DocumentHandOver(QObject* parent) : QObject(parent) {}
 
-QString DocumentHandOver::SocketPath()
-{
+QString DocumentHandOver::SocketPath() {
     const QString folder = PrivateRuntimeFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/paravue-handover");
 }
 
-QByteArray DocumentHandOver::Message(const QStringList& files)
-{
+QByteArray DocumentHandOver::Message(const QStringList& files) {
     QByteArray payload;
     for (const QString& file : files) {
         const QByteArray name = QFile::encodeName(file) + '\0';
         if (payload.size() + name.size() > kMaxPayload)
-            break;  // more files than any hand-over can use
+            break; // more files than any hand-over can use
         payload += name;
     }
     QByteArray length(4, '\0');
@@ -91,8 +87,7 @@ QByteArray DocumentHandOver::Message(const QStringList& files)
     return kTag.toByteArray() + length + payload;
 }
 
-DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files)
-{
+DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files) {
     QStringList absolute;
     for (const QString& file : files)
         absolute.append(QFileInfo(file).absoluteFilePath());
@@ -111,8 +106,7 @@ DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files)
     return Listen(socket) ? Outcome::Receiving : Outcome::Alone;
 }
 
-bool DocumentHandOver::Forward(const QString& socket, const QStringList& files) const
-{
+bool DocumentHandOver::Forward(const QString& socket, const QStringList& files) const {
     QLocalSocket connection;
     connection.connectToServer(socket);
     if (!connection.waitForConnected(kConnectTimeoutMs))
@@ -126,8 +120,7 @@ bool DocumentHandOver::Forward(const QString& socket, const QStringList& files) 
     return true;
 }
 
-bool DocumentHandOver::Listen(const QString& socket)
-{
+bool DocumentHandOver::Listen(const QString& socket) {
     // Another program receives already. A socket file that nobody answers is
     // left from a program that ended without closing it; listening replaces it.
     QLocalSocket probe;
@@ -140,14 +133,12 @@ bool DocumentHandOver::Listen(const QString& socket)
     return server_->listen(socket);
 }
 
-void DocumentHandOver::AcceptConnections()
-{
+void DocumentHandOver::AcceptConnections() {
     while (QLocalSocket* connection = server_->nextPendingConnection())
         Receive(connection);
 }
 
-void DocumentHandOver::Receive(QLocalSocket* connection)
-{
+void DocumentHandOver::Receive(QLocalSocket* connection) {
     auto received = std::make_shared<QByteArray>();
     connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
     QTimer::singleShot(kReceiveTimeoutMs, connection, &QLocalSocket::abort);
@@ -165,18 +156,16 @@ void DocumentHandOver::Receive(QLocalSocket* connection)
     });
 }
 
-void DocumentHandOver::RaiseLater(const QStringList& files)
-{
+void DocumentHandOver::RaiseLater(const QStringList& files) {
     if (!files.isEmpty())
         QTimer::singleShot(0, this, [this, files] { Raise(files); });
 }
 
-void DocumentHandOver::Raise(const QStringList& files)
-{
+void DocumentHandOver::Raise(const QStringList& files) {
     for (const QString& file : files) {
         if (OpenDocument)
             OpenDocument(file);
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -17,9 +17,9 @@ namespace platform {
 class DocumentHandOver : public QObject {
 public:
     enum class Outcome {
-        Forwarded,  // a running program took the files; this one may end
-        Receiving,  // this program receives the files of later starts
-        Alone,      // no private folder, or another program holds the socket
+        Forwarded, // a running program took the files; this one may end
+        Receiving, // this program receives the files of later starts
+        Alone,     // no private folder, or another program holds the socket
     };
 
     explicit DocumentHandOver(QObject* parent = nullptr);
@@ -50,4 +50,4 @@ private:
     QLocalServer* server_ = nullptr;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -14,4 +14,4 @@ QFont FontByName(const QString& name);
 // Applies a design text size in pixels; 0 keeps the platform's default size.
 void ApplyTextSize(QFont& font, int size);
 
-}  // namespace platform
+} // namespace platform

@@ -14,11 +14,10 @@ namespace {
 
 bool escapeHeldForTesting = false;
 
-constexpr xcb_keysym_t kEscapeKeysym = 0xff1b;  // XK_Escape
+constexpr xcb_keysym_t kEscapeKeysym = 0xff1b; // XK_Escape
 
 // The key codes that the server's keyboard mapping gives to Esc.
-std::vector<xcb_keycode_t> escapeKeycodes(xcb_connection_t* connection)
-{
+std::vector<xcb_keycode_t> escapeKeycodes(xcb_connection_t* connection) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const int first = setup->min_keycode;
     const int count = setup->max_keycode - first + 1;
@@ -41,8 +40,7 @@ std::vector<xcb_keycode_t> escapeKeycodes(xcb_connection_t* connection)
     return keycodes;
 }
 
-bool x11EscapeDown()
-{
+bool x11EscapeDown() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     // The offscreen platform offers the interface without a connection.
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
@@ -60,12 +58,11 @@ bool x11EscapeDown()
     return down;
 }
 
-}  // namespace
+} // namespace
 
 namespace Keyboard {
 
-bool AsyncEscapeDown()
-{
+bool AsyncEscapeDown() {
     // A round trip to the server takes tens of microseconds; a 1024-byte
     // block is read in well under one.
     static ThrottledQuery escape(x11EscapeDown, std::chrono::milliseconds(4));
@@ -74,10 +71,9 @@ bool AsyncEscapeDown()
     return escape.Answer(ThrottledQuery::Clock::now());
 }
 
-void HoldEscapeForTesting(bool held)
-{
+void HoldEscapeForTesting(bool held) {
     escapeHeldForTesting = held;
 }
 
-}  // namespace Keyboard
-}  // namespace platform
+} // namespace Keyboard
+} // namespace platform

@@ -13,4 +13,4 @@ bool AsyncEscapeDown();
 // For tests: while `held` is true, AsyncEscapeDown() answers true.
 void HoldEscapeForTesting(bool held);
 
-}  // namespace platform::Keyboard
+} // namespace platform::Keyboard

@@ -13,21 +13,21 @@ class Window;
 // A menu bar: a menu item whose children are the menus. One bar may be shown
 // by several windows; they all show the same items.
 class MenuBar : public MenuItem {
- public:
-  MenuBar() = default;
+public:
+    MenuBar() = default;
 
-  // A new Qt menu bar showing this bar's menus, for one window.
-  QMenuBar* CreateWidget() const;
+    // A new Qt menu bar showing this bar's menus, for one window.
+    QMenuBar* CreateWidget() const;
 
-  // Carries out the command of an item: the handler that the window in front
-  // registered for the item's Name, if it handles it; otherwise what the
-  // platform does for the item (Edit commands on the focused text, Quit).
-  static void Dispatch(MenuItem& item);
-  // What the platform does for an item that no window handles; False when
-  // it does nothing for it.
-  static bool DoDefault(const MenuItem& item);
-  // Enables the items as the window in front and the focused text allow.
-  void UpdateEnabled();
+    // Carries out the command of an item: the handler that the window in front
+    // registered for the item's Name, if it handles it; otherwise what the
+    // platform does for the item (Edit commands on the focused text, Quit).
+    static void Dispatch(MenuItem& item);
+    // What the platform does for an item that no window handles; False when
+    // it does nothing for it.
+    static bool DoDefault(const MenuItem& item);
+    // Enables the items as the window in front and the focused text allow.
+    void UpdateEnabled();
 };
 
-}  // namespace platform
+} // namespace platform

@@ -37,5 +37,5 @@ void RestoreStandIns(const QTextDocument& document, int from, QString& text);
 // True when the format is that of a stand-in.
 bool IsStandInFormat(const QTextCharFormat& format);
 
-}  // namespace pane_text
-}  // namespace platform
+} // namespace pane_text
+} // namespace platform

@@ -10,4 +10,4 @@ namespace platform {
 void PlaceControl(Control* control, int left, int top, int width, int height, unsigned locks,
                   Control* parent, int tabIndex);
 
-}  // namespace platform
+} // namespace platform

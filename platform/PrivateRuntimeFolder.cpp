@@ -9,17 +9,15 @@
 namespace platform {
 namespace {
 
-bool isPrivateFolder(const QString& path)
-{
+bool isPrivateFolder(const QString& path) {
     struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
-           && status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-}  // namespace
+} // namespace
 
-QString PrivateRuntimeFolder()
-{
+QString PrivateRuntimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isPrivateFolder(runtime))
         return runtime;
@@ -28,4 +26,4 @@ QString PrivateRuntimeFolder()
     return isPrivateFolder(own) ? own : QString();
 }
 
-}  // namespace platform
+} // namespace platform

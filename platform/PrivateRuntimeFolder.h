@@ -11,4 +11,4 @@ namespace platform {
 // result is empty when neither is.
 QString PrivateRuntimeFolder();
 
-}  // namespace platform
+} // namespace platform

@@ -21,7 +21,7 @@ public:
         ASCII,
     };
 
-    constexpr TextEncoding() = default;  // UTF-8
+    constexpr TextEncoding() = default; // UTF-8
     constexpr explicit TextEncoding(Kind kind) : kind_(kind) {}
 
     constexpr Kind GetKind() const { return kind_; }
@@ -37,20 +37,36 @@ private:
 
 // The encodings by name.
 namespace Encodings {
-constexpr TextEncoding UTF8() { return TextEncoding(TextEncoding::Kind::UTF8); }
-constexpr TextEncoding ShiftJIS() { return TextEncoding(TextEncoding::Kind::ShiftJIS); }
+constexpr TextEncoding UTF8() {
+    return TextEncoding(TextEncoding::Kind::UTF8);
+}
+constexpr TextEncoding ShiftJIS() {
+    return TextEncoding(TextEncoding::Kind::ShiftJIS);
+}
 // Shift_JIS with the Mac single-byte differences: 0x5C is the yen sign and
 // 0x80, 0xA0, 0xFD-0xFF are backslash, no-break space, ©, ™ and ….
-constexpr TextEncoding MacJapanese() { return TextEncoding(TextEncoding::Kind::MacJapanese); }
-constexpr TextEncoding EUCJapanese() { return TextEncoding(TextEncoding::Kind::EUCJapanese); }
+constexpr TextEncoding MacJapanese() {
+    return TextEncoding(TextEncoding::Kind::MacJapanese);
+}
+constexpr TextEncoding EUCJapanese() {
+    return TextEncoding(TextEncoding::Kind::EUCJapanese);
+}
 // The bare supplementary kanji set: each pair of bytes 0x21-0x7E is one
 // character; bytes below 0x21 and 0x7F stand for themselves, so that line
 // ends still split lines.
-constexpr TextEncoding JISX0212() { return TextEncoding(TextEncoding::Kind::JISX0212); }
-constexpr TextEncoding ISO2022JP() { return TextEncoding(TextEncoding::Kind::ISO2022JP); }
+constexpr TextEncoding JISX0212() {
+    return TextEncoding(TextEncoding::Kind::JISX0212);
+}
+constexpr TextEncoding ISO2022JP() {
+    return TextEncoding(TextEncoding::Kind::ISO2022JP);
+}
 // Code page 932.
-constexpr TextEncoding DOSJapanese() { return TextEncoding(TextEncoding::Kind::DOSJapanese); }
-constexpr TextEncoding ASCII() { return TextEncoding(TextEncoding::Kind::ASCII); }
-}  // namespace Encodings
+constexpr TextEncoding DOSJapanese() {
+    return TextEncoding(TextEncoding::Kind::DOSJapanese);
+}
+constexpr TextEncoding ASCII() {
+    return TextEncoding(TextEncoding::Kind::ASCII);
+}
+} // namespace Encodings
 
-}  // namespace platform
+} // namespace platform

@@ -5,12 +5,9 @@
 namespace platform {
 
 ThrottledQuery::ThrottledQuery(std::function<bool()> query, Clock::duration interval)
-    : query_(std::move(query)), interval_(interval)
-{
-}
+    : query_(std::move(query)), interval_(interval) {}
 
-bool ThrottledQuery::Answer(Clock::time_point now)
-{
+bool ThrottledQuery::Answer(Clock::time_point now) {
     if (!askedAt_ || now - *askedAt_ >= interval_) {
         lastAnswer_ = query_();
         askedAt_ = now;
@@ -18,4 +15,4 @@ bool ThrottledQuery::Answer(Clock::time_point now)
     return lastAnswer_;
 }
 
-}  // namespace platform
+} // namespace platform

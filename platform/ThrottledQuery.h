@@ -24,4 +24,4 @@ private:
     bool lastAnswer_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -14,21 +14,21 @@ class Window;
 // take drops themselves (they go to the topmost control beneath the pointer
 // that accepts files).
 class WindowContent : public QWidget {
-  Q_OBJECT
- public:
-  explicit WindowContent(Window& window);
+    Q_OBJECT
+public:
+    explicit WindowContent(Window& window);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
- private:
-  Control* DropTargetAt(QPoint position, const QMimeData& data) const;
+private:
+    Control* DropTargetAt(QPoint position, const QMimeData& data) const;
 
-  Window& window_;
+    Window& window_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -28,15 +28,14 @@ std::vector<std::vector<int32_t>> lcsTable(const std::vector<Line>& a, const std
     std::vector<std::vector<int32_t>> d(a.size() + 1, std::vector<int32_t>(b.size() + 1, 0));
     for (size_t i = 1; i <= a.size(); ++i) {
         for (size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = a[i - 1] == b[j - 1] ? d[i - 1][j - 1] + 1
-                                           : std::max(d[i - 1][j], d[i][j - 1]);
+            d[i][j] =
+                a[i - 1] == b[j - 1] ? d[i - 1][j - 1] + 1 : std::max(d[i - 1][j], d[i][j - 1]);
         }
     }
     return d;
 }
 
-template <class Line>
-int32_t lcsLength(const std::vector<Line>& a, const std::vector<Line>& b) {
+template <class Line> int32_t lcsLength(const std::vector<Line>& a, const std::vector<Line>& b) {
     return lcsTable(a, b)[a.size()][b.size()];
 }
 
@@ -169,8 +168,8 @@ testing::AssertionResult keepsInvariants(const std::vector<Line>& a, const std::
         nextB += d.AddedCount();
     }
     if (!pairedRun(n, m)) {
-        return testing::AssertionFailure() << "lines after the last block do not pair: "
-                                           << show(blocks);
+        return testing::AssertionFailure()
+               << "lines after the last block do not pair: " << show(blocks);
     }
     if (a == b && !blocks.empty()) {
         return testing::AssertionFailure() << "equal inputs gave blocks";

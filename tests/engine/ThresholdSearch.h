@@ -92,7 +92,9 @@ private:
     bool isGreaterThan(int32_t key, int32_t value) const { return thresh_get(key) > value; }
     bool isLessThan(int32_t key, int32_t value) const { return thresh_get(key) < value; }
     int32_t getLastValue() const { return thresh_get(thresh_lastKey()); }
-    void append(int32_t value) { thresh_put(thresh_count() == 0 ? 0 : thresh_lastKey() + 1, value); }
+    void append(int32_t value) {
+        thresh_put(thresh_count() == 0 ? 0 : thresh_lastKey() + 1, value);
+    }
     int32_t thresh_get(int32_t key) const { return thresh_[key]; }
     int32_t thresh_lastKey() const { return thresh_max; }
     int32_t thresh_count() const { return static_cast<int32_t>(thresh_.size()); }

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <numeric>
 
+using oracle::Lines;
 using ZemloDiff::BitParallelSearch;
 using ZemloDiff::BitParallelTuning;
-using oracle::Lines;
 
 namespace {
 
@@ -31,7 +31,8 @@ struct Middles {
 Middles intern(const Lines& a, const Lines& b) {
     Middles m;
     m.bIds.resize(b.size());
-    const ZemloDiff::LineInterner<std::string> interner(std::span<const std::string>(b), m.bIds.data());
+    const ZemloDiff::LineInterner<std::string> interner(std::span<const std::string>(b),
+                                                        m.bIds.data());
     m.aIds.resize(a.size());
     interner.find(std::span<const std::string>(a), m.aIds.data());
     m.texts = interner.size();
@@ -116,7 +117,9 @@ TEST(BitParallelSearch, PairsAsTheThresholdSearchOnTextLikePairs) {
     }
 }
 
-Lines repeat(const std::string& text, size_t count) { return Lines(count, text); }
+Lines repeat(const std::string& text, size_t count) {
+    return Lines(count, text);
+}
 
 Lines join(std::initializer_list<Lines> parts) {
     Lines all;
@@ -145,7 +148,8 @@ TEST(BitParallelSearch, PairsAsTheThresholdSearchOnLongRuns) {
              }
              return lines;
          }()},
-        {"runs with single lines between", join({repeat("", 150), {"k"}, repeat("}", 150), {"j"}, repeat("", 150)}),
+        {"runs with single lines between",
+         join({repeat("", 150), {"k"}, repeat("}", 150), {"j"}, repeat("", 150)}),
          join({repeat("}", 100), {"j"}, repeat("", 200), {"k"}, repeat("}", 100)})},
     };
     for (const auto& c : cases) {
@@ -171,7 +175,8 @@ TEST(QuickChain, BoundsTheUnpairedLinesFromAbove) {
         std::iota(aLines.begin(), aLines.end(), 0);
         std::iota(bLines.begin(), bLines.end(), 0);
         const int64_t quick = ZemloDiff::quickUnpaired({m.aIds, aLines}, {m.bIds, bLines}, m.texts);
-        const int64_t least = static_cast<int64_t>(a.size() + b.size()) - 2 * oracle::lcsLength(a, b);
+        const int64_t least =
+            static_cast<int64_t>(a.size() + b.size()) - 2 * oracle::lcsLength(a, b);
         ASSERT_GE(quick, least) << "seed " << seed;
         ASSERT_EQ(quick == 0, a == b) << "seed " << seed;
     }
@@ -198,10 +203,8 @@ TEST(BitParallelSearch, PairsAsTheThresholdSearchOnRealFiles) {
         GTEST_SKIP() << "no C++ standard library headers on this machine";
     }
     const std::pair<const char*, const char*> files[] = {
-        {"stl_map.h", "stl_multimap.h"},
-        {"stl_set.h", "stl_multiset.h"},
-        {"unordered_map.h", "unordered_set.h"},
-        {"stl_vector.h", "stl_deque.h"},
+        {"stl_map.h", "stl_multimap.h"},        {"stl_set.h", "stl_multiset.h"},
+        {"unordered_map.h", "unordered_set.h"}, {"stl_vector.h", "stl_deque.h"},
         {"basic_string.h", "cow_string.h"},
     };
     for (const auto& [x, y] : files) {

@@ -21,9 +21,9 @@ TEST(Difference, KeepsItsFieldsAndCountsItsLines) {
         int32_t deleted, added;
     };
     const Case cases[] = {
-        {{3, -1, 2, 2}, 0, 1},  // insertion
-        {{0, 0, 0, -1}, 1, 0},  // deletion
-        {{8, 9, 9, 11}, 2, 3},  // change
+        {{3, -1, 2, 2}, 0, 1}, // insertion
+        {{0, 0, 0, -1}, 1, 0}, // deletion
+        {{8, 9, 9, 11}, 2, 3}, // change
         {{-1, -1, -1, -1}, 0, 0},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-using ZemloDiff::Difference;
 using oracle::Lines;
+using ZemloDiff::Difference;
 
 namespace {
 
@@ -23,7 +23,8 @@ void expectBlocks(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const auto actual = ZemloDiff::FindDifferences(c.a, c.b);
         EXPECT_TRUE(oracle::sameBlocks(actual, c.expected))
-            << c.what << ": got " << oracle::show(actual) << "expected " << oracle::show(c.expected);
+            << c.what << ": got " << oracle::show(actual) << "expected "
+            << oracle::show(c.expected);
     }
 }
 
@@ -47,7 +48,9 @@ TEST(FindDifferences, BlocksAtTheEnds) {
         {"leading pair taken first", {"L1", "L2"}, {"L1", "L1", "L2"}, {{1, -1, 1, 1}}},
         {"middle line replaced", {"p", "q", "r"}, {"p", "s", "r"}, {{1, 1, 1, 1}}},
         {"deletion at the start", {"a", "b", "c", "d"}, {"c", "d"}, {{0, 1, 0, -1}}},
-        {"deletions at both ends", {"a", "b", "c", "d", "x", "y", "z"}, {"c", "d"},
+        {"deletions at both ends",
+         {"a", "b", "c", "d", "x", "y", "z"},
+         {"c", "d"},
          {{0, 1, 0, -1}, {4, 6, 2, -1}}},
     });
 }
@@ -57,9 +60,10 @@ TEST(FindDifferences, WhichOfEqualLinesPair) {
         {"x x / x", {"x", "x"}, {"x"}, {{1, 1, 1, -1}}},
         {"x y / y x", {"x", "y"}, {"y", "x"}, {{0, 0, 0, -1}, {2, -1, 1, 1}}},
         {"x x / y x y", {"x", "x"}, {"y", "x", "y"}, {{0, -1, 0, 0}, {1, 1, 2, 2}}},
-        {"x x / y x x x y", {"x", "x"}, {"y", "x", "x", "x", "y"},
-         {{0, -1, 0, 0}, {2, -1, 3, 4}}},
-        {"worked example", {"p", "q", "r", "s", "t"}, {"p", "x", "y", "q", "r", "z", "t"},
+        {"x x / y x x x y", {"x", "x"}, {"y", "x", "x", "x", "y"}, {{0, -1, 0, 0}, {2, -1, 3, 4}}},
+        {"worked example",
+         {"p", "q", "r", "s", "t"},
+         {"p", "x", "y", "q", "r", "z", "t"},
          {{1, -1, 1, 2}, {3, 3, 5, 5}}},
     });
 }
@@ -67,16 +71,23 @@ TEST(FindDifferences, WhichOfEqualLinesPair) {
 TEST(FindDifferences, ComparesLinesExactly) {
     expectBlocks({
         {"case differs when trimming", {"Line", "x"}, {"line", "x"}, {{0, 0, 0, 0}}},
-        {"case differs in the middle", {"s", "A", "t"}, {"u", "a", "A", "v"},
+        {"case differs in the middle",
+         {"s", "A", "t"},
+         {"u", "a", "A", "v"},
          {{0, 0, 0, 1}, {2, 2, 3, 3}}},
         {"trailing space", {"p", "q "}, {"p", "q"}, {{1, 1, 1, 1}}},
-        {"NUL inside", {std::string("a\0b", 3), "z"}, {std::string("a\0c", 3), "z"},
+        {"NUL inside",
+         {std::string("a\0b", 3), "z"},
+         {std::string("a\0c", 3), "z"},
          {{0, 0, 0, 0}}},
-        {"NUL against shorter", {"k", std::string("a\0", 2), "k"}, {"k", "a", "k"},
-         {{1, 1, 1, 1}}},
-        {"same NUL lines", {"k", std::string("\0\0", 2)}, {std::string("\0\0", 2)},
+        {"NUL against shorter", {"k", std::string("a\0", 2), "k"}, {"k", "a", "k"}, {{1, 1, 1, 1}}},
+        {"same NUL lines",
+         {"k", std::string("\0\0", 2)},
+         {std::string("\0\0", 2)},
          {{0, 0, 0, -1}}},
-        {"invalid UTF-8", {"\xff\xfe", "\xc3", "ok"}, {"\xc3", "\xff\xfe", "ok"},
+        {"invalid UTF-8",
+         {"\xff\xfe", "\xc3", "ok"},
+         {"\xc3", "\xff\xfe", "ok"},
          {{0, 0, 0, -1}, {2, -1, 1, 1}}},
     });
 }
@@ -87,9 +98,14 @@ TEST(FindDifferences, MegabyteLines) {
     bigOther.back() = 'r';
     expectBlocks({
         {"equal long lines", {big, "x"}, {big, "x"}, {}},
-        {"long lines differing in the last byte", {"x", big, "y"}, {"x", bigOther, "y"},
+        {"long lines differing in the last byte",
+         {"x", big, "y"},
+         {"x", bigOther, "y"},
          {{1, 1, 1, 1}}},
-        {"long line moved", {big, "x", bigOther}, {"x", big, bigOther}, {{0, 0, 0, -1}, {2, -1, 1, 1}}},
+        {"long line moved",
+         {big, "x", bigOther},
+         {"x", big, bigOther},
+         {{0, 0, 0, -1}, {2, -1, 1, 1}}},
     });
 }
 
@@ -107,8 +123,8 @@ TEST(FindDifferences, AcceptsViewsAndSixteenBitLines) {
     const auto expected = ZemloDiff::FindDifferences(a8, b8);
     ASSERT_FALSE(expected.empty());
 
-    const auto views8 = ZemloDiff::FindDifferences(asLines<std::string_view>(a8),
-                                                   asLines<std::string_view>(b8));
+    const auto views8 =
+        ZemloDiff::FindDifferences(asLines<std::string_view>(a8), asLines<std::string_view>(b8));
     const auto views16 = ZemloDiff::FindDifferences(asLines<std::u16string_view>(a16),
                                                     asLines<std::u16string_view>(b16));
     EXPECT_TRUE(oracle::sameBlocks(views8, expected)) << oracle::show(views8);
@@ -129,27 +145,56 @@ TEST(Diff, FinishHooksReportOnceWhenAsked) {
     struct Case {
         const char* what;
         Lines a, b;
-        bool answer;              // what CallFinishedA / CallFinishedB yield
-        int callsA, callsB;       // how often each was asked
+        bool answer;        // what CallFinishedA / CallFinishedB yield
+        int callsA, callsB; // how often each was asked
         std::vector<int32_t> finishedA, finishedB;
         std::vector<Difference> expected;
     };
     const Case cases[] = {
-        {"a used up first, asked yes", {"p"}, {"p", "x", "y"}, true, 1, 0, {0}, {}, {{1, -1, 1, 2}}},
+        {"a used up first, asked yes",
+         {"p"},
+         {"p", "x", "y"},
+         true,
+         1,
+         0,
+         {0},
+         {},
+         {{1, -1, 1, 2}}},
         {"a used up first, asked no", {"p"}, {"p", "x", "y"}, false, 1, 0, {}, {}, {{1, -1, 1, 2}}},
-        {"b used up first, asked yes", {"p", "q", "r"}, {"p"}, true, 0, 1, {}, {0}, {{1, 2, 1, -1}}},
+        {"b used up first, asked yes",
+         {"p", "q", "r"},
+         {"p"},
+         true,
+         0,
+         1,
+         {},
+         {0},
+         {{1, 2, 1, -1}}},
         {"b used up first, asked no", {"p", "q", "r"}, {"p"}, false, 0, 1, {}, {}, {{1, 2, 1, -1}}},
         {"a empty", {}, {"x", "y"}, true, 1, 0, {-1}, {}, {{0, -1, 0, 1}}},
         {"both end together", {"p", "q"}, {"p", "r"}, true, 0, 0, {}, {}, {{1, 1, 1, 1}}},
-        {"a runs out within the tail", {"p", "q"}, {"p", "r", "s", "t"}, true, 1, 0, {1}, {},
+        {"a runs out within the tail",
+         {"p", "q"},
+         {"p", "r", "s", "t"},
+         true,
+         1,
+         0,
+         {1},
+         {},
          {{1, 1, 1, 3}}},
     };
     for (const Case& c : cases) {
         ZemloDiff::Diff<std::string> diff(c.a, c.b, true);
         int callsA = 0, callsB = 0;
         std::vector<int32_t> finishedA, finishedB;
-        diff.CallFinishedA = [&] { ++callsA; return c.answer; };
-        diff.CallFinishedB = [&] { ++callsB; return c.answer; };
+        diff.CallFinishedA = [&] {
+            ++callsA;
+            return c.answer;
+        };
+        diff.CallFinishedB = [&] {
+            ++callsB;
+            return c.answer;
+        };
         diff.FinishedA = [&](int32_t last) { finishedA.push_back(last); };
         diff.FinishedB = [&](int32_t last) { finishedB.push_back(last); };
         const auto actual = diff.Calculate();
@@ -157,7 +202,8 @@ TEST(Diff, FinishHooksReportOnceWhenAsked) {
         EXPECT_EQ(callsB, c.callsB) << c.what;
         EXPECT_EQ(finishedA, c.finishedA) << c.what;
         EXPECT_EQ(finishedB, c.finishedB) << c.what;
-        EXPECT_TRUE(oracle::sameBlocks(actual, c.expected)) << c.what << ": " << oracle::show(actual);
+        EXPECT_TRUE(oracle::sameBlocks(actual, c.expected))
+            << c.what << ": " << oracle::show(actual);
     }
 }
 

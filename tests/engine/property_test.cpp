@@ -17,18 +17,20 @@ TEST(FindDifferencesProperty, RandomSmallPairs) {
         oracle::RandomLines random(seed);
         const int32_t alphabet = random.pick(1, 6);
         const oracle::Lines a = random.array(random.pick(0, 24), alphabet);
-        const oracle::Lines b = random.pick(0, 2) == 0 ? random.array(24, alphabet)
-                                                       : random.edited(a, random.pick(0, 6), alphabet);
+        const oracle::Lines b = random.pick(0, 2) == 0
+                                    ? random.array(24, alphabet)
+                                    : random.edited(a, random.pick(0, 6), alphabet);
         const auto blocks = ZemloDiff::FindDifferences(a, b);
 
         int32_t paired = 0;
         ASSERT_TRUE(oracle::keepsInvariants(a, b, blocks, paired)) << "seed " << seed;
         ASSERT_EQ(paired, oracle::lcsLength(a, b)) << "seed " << seed;
-        const auto walked = oracle::blocksFromPairs(oracle::tableWalkPairs(a, b),
-                                                    static_cast<int32_t>(a.size()),
-                                                    static_cast<int32_t>(b.size()));
+        const auto walked =
+            oracle::blocksFromPairs(oracle::tableWalkPairs(a, b), static_cast<int32_t>(a.size()),
+                                    static_cast<int32_t>(b.size()));
         ASSERT_TRUE(oracle::sameBlocks(blocks, walked))
-            << "seed " << seed << ": " << oracle::show(blocks) << "vs walk " << oracle::show(walked);
+            << "seed " << seed << ": " << oracle::show(blocks) << "vs walk "
+            << oracle::show(walked);
     }
 }
 
@@ -39,10 +41,12 @@ TEST(ThresholdSearchProperty, PairsTheLinesOfTheTableWalk) {
         oracle::RandomLines random(seed);
         const int32_t alphabet = random.pick(1, 6);
         const oracle::Lines a = random.array(random.pick(0, 24), alphabet);
-        const oracle::Lines b = random.pick(0, 2) == 0 ? random.array(24, alphabet)
-                                                       : random.edited(a, random.pick(0, 6), alphabet);
+        const oracle::Lines b = random.pick(0, 2) == 0
+                                    ? random.array(24, alphabet)
+                                    : random.edited(a, random.pick(0, 6), alphabet);
         std::vector<int32_t> bIds(b.size());
-        const ZemloDiff::LineInterner<std::string> texts(std::span<const std::string>(b), bIds.data());
+        const ZemloDiff::LineInterner<std::string> texts(std::span<const std::string>(b),
+                                                         bIds.data());
         std::vector<int32_t> aIds(a.size());
         texts.find(std::span<const std::string>(a), aIds.data());
         std::vector<int32_t> partners(a.size(), -1);

@@ -7,19 +7,19 @@
 #include <new>
 #include <stdexcept>
 
+using oracle::Lines;
 using ZemloDiff::Difference;
 using ZemloDiff::SelfTestCase;
-using oracle::Lines;
 
 namespace {
 
 Lines reallyBigBody() {
-    return {"A", "B", "C",  "D",  "E",  "F",  "G",  "A",  "H",  "I", "J",  "D", "K",  "L",  "C",
-            "G", "M", "H",  "N",  "J",  "I",  "K",  "O",  "C",  "G", "M",  "P", "Q",  "J",  "R",
-            "K", "S", "C",  "C",  "F",  "G",  "D",  "T",  "N",  "G", "M",  "U", "V",  "J",  "Q",
-            "K", "W", "C",  "G",  "M",  "X",  "C",  "V",  "K",  "Y", "C",  "G", "G",  "A",  "Z",
-            "AA", "J", "C", "Z",  "G",  "V",  "K",  "BB", "C",  "G", "M",  "CC", "DD", "J", "EE",
-            "K", "FF", "C", "AA", "G",  "M",  "GG", "K",  "HH", "C", "DD", "G", "M"};
+    return {"A",  "B",  "C", "D",  "E", "F", "G",  "A",  "H",  "I", "J",  "D",  "K",  "L", "C",
+            "G",  "M",  "H", "N",  "J", "I", "K",  "O",  "C",  "G", "M",  "P",  "Q",  "J", "R",
+            "K",  "S",  "C", "C",  "F", "G", "D",  "T",  "N",  "G", "M",  "U",  "V",  "J", "Q",
+            "K",  "W",  "C", "G",  "M", "X", "C",  "V",  "K",  "Y", "C",  "G",  "G",  "A", "Z",
+            "AA", "J",  "C", "Z",  "G", "V", "K",  "BB", "C",  "G", "M",  "CC", "DD", "J", "EE",
+            "K",  "FF", "C", "AA", "G", "M", "GG", "K",  "HH", "C", "DD", "G",  "M"};
 }
 
 Lines concat(Lines x, const Lines& y) {
@@ -31,26 +31,36 @@ Lines concat(Lines x, const Lines& y) {
 std::vector<SelfTestCase> expectedCases() {
     const Lines repeated = {"a", "a", "a", "a", "b", "b", "b"};
     return {
-        {"testStrings4", {"a", "b", "c", "d", "e"}, {"a", "x", "y", "b", "c", "j", "e"},
+        {"testStrings4",
+         {"a", "b", "c", "d", "e"},
+         {"a", "x", "y", "b", "c", "j", "e"},
          {{1, -1, 1, 2}, {3, 3, 5, 5}}},
-        {"testStrings1", {"a", "b", "c", "e", "h", "j", "l", "m", "n", "p"},
+        {"testStrings1",
+         {"a", "b", "c", "e", "h", "j", "l", "m", "n", "p"},
          {"b", "c", "d", "e", "f", "j", "k", "l", "m", "r", "s", "t"},
          {{0, 0, 0, -1}, {3, -1, 2, 2}, {4, 4, 4, 4}, {6, -1, 6, 6}, {8, 9, 9, 11}}},
         {"testStrings2", {"a", "b", "c", "d"}, {"c", "d"}, {{0, 1, 0, -1}}},
-        {"testStrings3", {"a", "b", "c", "d", "x", "y", "z"}, {"c", "d"},
+        {"testStrings3",
+         {"a", "b", "c", "d", "x", "y", "z"},
+         {"c", "d"},
          {{0, 1, 0, -1}, {4, 6, 2, -1}}},
-        {"testLongArray", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"},
+        {"testLongArray",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"},
          {"a", "b", "p", "q", "r", "s", "t", "c", "d", "e", "f", "g", "h", "i", "j", "u", "l"},
          {{2, -1, 2, 6}, {10, 10, 15, 15}}},
-        {"testRepeated", concat(concat(repeated, repeated), concat(repeated, repeated)),
+        {"testRepeated",
+         concat(concat(repeated, repeated), concat(repeated, repeated)),
          {"a", "a", "a", "a", "b", "b", "b", "a", "b", "b", "b", "a", "a", "a", "a"},
          {{8, 10, 8, -1}, {18, 27, 15, -1}}},
-        {"testReallyBig", concat(reallyBigBody(), {"II", "II", "II"}),
+        {"testReallyBig",
+         concat(reallyBigBody(), {"II", "II", "II"}),
          concat(concat({"A", "B", "C", "JJ", "G", "A", "II", "KK"}, reallyBigBody()),
                 {"II", "II", "II", "II"}),
          {{3, -1, 3, 10}, {88, -1, 96, 96}}},
-        {"testBlanks", {"same", "same", "same", "", "same", "del", "", "del"},
-         {"ins", "", "same", "same", "same", "", "same"}, {{0, -1, 0, 1}, {5, 7, 7, -1}}},
+        {"testBlanks",
+         {"same", "same", "same", "", "same", "del", "", "del"},
+         {"ins", "", "same", "same", "same", "", "same"},
+         {{0, -1, 0, 1}, {5, 7, 7, -1}}},
     };
 }
 
@@ -69,7 +79,8 @@ TEST(SelfTest, EachBuiltInCaseGivesItsExactBlocks) {
     for (const SelfTestCase& c : expectedCases()) {
         const auto actual = ZemloDiff::FindDifferences(c.a, c.b);
         EXPECT_TRUE(oracle::sameBlocks(actual, c.expected))
-            << c.name << ": got " << oracle::show(actual) << "expected " << oracle::show(c.expected);
+            << c.name << ": got " << oracle::show(actual) << "expected "
+            << oracle::show(c.expected);
     }
 }
 

@@ -9,15 +9,15 @@
 #include "app/App.h"
 #include "app/Startup.h"
 
-#define PARAVUE_APP_TEST_MAIN(TestClass)                             \
-  int main(int argc, char* argv[]) {                                 \
-    _InitFileTypes();                                                \
-    const std::unique_ptr<App> app = _NewAppInstance(argc, argv);    \
-    int status = 0;                                                  \
-    {                                                                \
-      TestClass test;                                                \
-      status = QTest::qExec(&test, argc, argv);                      \
-    }                                                                \
-    ReleaseCachedGlobals();                                          \
-    return status;                                                   \
-  }
+#define PARAVUE_APP_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char* argv[]) {                                                             \
+        _InitFileTypes();                                                                          \
+        const std::unique_ptr<App> app = _NewAppInstance(argc, argv);                              \
+        int status = 0;                                                                            \
+        {                                                                                          \
+            TestClass test;                                                                        \
+            status = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        ReleaseCachedGlobals();                                                                    \
+        return status;                                                                             \
+    }

@@ -18,43 +18,50 @@
 
 // The window's per-pane state, which only tests read.
 struct DiffWinInspector {
-  static const QByteArray& textClone(const DiffWin& window, int pane) { return window.textClone.at(pane); }
-  static int32_t encodingMode(const DiffWin& window, int pane) { return window.encodingMode.at(pane); }
+    static const QByteArray& textClone(const DiffWin& window, int pane) {
+        return window.textClone.at(pane);
+    }
+    static int32_t encodingMode(const DiffWin& window, int pane) {
+        return window.encodingMode.at(pane);
+    }
 };
 
 namespace files_test {
 
 // The comparison window as it opens, with the hand-over count at 0.
 inline DiffWin* FreshWindow() {
-  delete DiffWin::Instance();
-  fCount = 0;
-  return DiffWin::Instance();
+    delete DiffWin::Instance();
+    fCount = 0;
+    return DiffWin::Instance();
 }
 
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-  return path;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 // Drags `data` over `widget` and drops it at `position`, as the desktop does.
 // Returns whether the drag was accepted on entering.
 inline bool Drop(QWidget* widget, QPoint position, const QMimeData& data) {
-  QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &enter);
-  QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &move);
-  QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &drop);
-  return enter.isAccepted();
+    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return enter.isAccepted();
 }
 
-inline QUrl FileUrl(const QString& path) { return QUrl::fromLocalFile(path); }
+inline QUrl FileUrl(const QString& path) {
+    return QUrl::fromLocalFile(path);
+}
 
 // Picks a row of a pane's encoding menu.
 inline void ChooseEncoding(DiffWin* window, int pane, int row) {
-  window->TEBmenu(pane)->menu()->actions().at(row)->trigger();
+    window->TEBmenu(pane)->menu()->actions().at(row)->trigger();
 }
 
-}  // namespace files_test
+} // namespace files_test

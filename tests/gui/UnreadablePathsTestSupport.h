@@ -16,25 +16,26 @@
 // as "folder"), a named pipe, a device, a socket that `socketServer` listens
 // on, and a file without read permission (which root reads all the same).
 inline void AddUnreadablePathRows(const QTemporaryDir& dir, QLocalServer& socketServer) {
-  const auto at = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const auto at = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
 
-  QTest::newRow("nonexistent") << at("missing");
-  QFile::link(at("missing"), at("broken"));
-  QTest::newRow("broken link") << at("broken");
-  QFile::link(at("loop-a"), at("loop-b"));
-  QFile::link(at("loop-b"), at("loop-a"));
-  QTest::newRow("link loop") << at("loop-a");
-  QDir(dir.path()).mkdir(QStringLiteral("folder"));
-  QTest::newRow("folder") << at("folder");
-  ::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600);
-  QTest::newRow("named pipe") << at("fifo");
-  QTest::newRow("device") << QStringLiteral("/dev/zero");
-  if (!socketServer.isListening()) QVERIFY(socketServer.listen(at("socket")));
-  QTest::newRow("socket") << at("socket");
-  QFile unreadable(at("unreadable"));
-  QVERIFY(unreadable.open(QIODevice::WriteOnly));
-  QCOMPARE(unreadable.write("secret"), qint64(6));
-  unreadable.close();
-  QFile::setPermissions(at("unreadable"), QFileDevice::Permissions());
-  QTest::newRow("unreadable") << at("unreadable");
+    QTest::newRow("nonexistent") << at("missing");
+    QFile::link(at("missing"), at("broken"));
+    QTest::newRow("broken link") << at("broken");
+    QFile::link(at("loop-a"), at("loop-b"));
+    QFile::link(at("loop-b"), at("loop-a"));
+    QTest::newRow("link loop") << at("loop-a");
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    QTest::newRow("folder") << at("folder");
+    ::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600);
+    QTest::newRow("named pipe") << at("fifo");
+    QTest::newRow("device") << QStringLiteral("/dev/zero");
+    if (!socketServer.isListening())
+        QVERIFY(socketServer.listen(at("socket")));
+    QTest::newRow("socket") << at("socket");
+    QFile unreadable(at("unreadable"));
+    QVERIFY(unreadable.open(QIODevice::WriteOnly));
+    QCOMPARE(unreadable.write("secret"), qint64(6));
+    unreadable.close();
+    QFile::setPermissions(at("unreadable"), QFileDevice::Permissions());
+    QTest::newRow("unreadable") << at("unreadable");
 }

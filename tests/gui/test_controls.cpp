@@ -25,281 +25,292 @@
 namespace {
 
 class ProbeWindow : public platform::Window {
- public:
-  platform::Rectangle* back = nullptr;
-  platform::Rectangle* frame = nullptr;
-  platform::Label* inner = nullptr;
-  platform::TextArea* title = nullptr;
-  platform::Canvas* canvas = nullptr;
-  platform::BevelButton* button = nullptr;
-  QStringList events;
-  bool refuseClose = false;
-  std::vector<QString> dropped;
+public:
+    platform::Rectangle* back = nullptr;
+    platform::Rectangle* frame = nullptr;
+    platform::Label* inner = nullptr;
+    platform::TextArea* title = nullptr;
+    platform::Canvas* canvas = nullptr;
+    platform::BevelButton* button = nullptr;
+    QStringList events;
+    bool refuseClose = false;
+    std::vector<QString> dropped;
 
- protected:
-  void Layout() override {
-    SetTitle(QStringLiteral("probe"));
-    SetContentSize(400, 300);
-  }
-  void CreateControls() override {
-    back = NewControl<platform::Rectangle>(QStringLiteral("back"));
-    back->SetBounds(0, 0, 400, 300);
-    back->SetLocks(platform::LockLeft | platform::LockTop | platform::LockRight | platform::LockBottom);
-    back->AcceptFileDrop(QStringLiteral("probe-any"));
-    back->DropObject = [this](platform::DragItem& item, int) {
-      do dropped.push_back(item.FolderItemAvailable() ? item.FilePath() : QStringLiteral("<not a file>"));
-      while (item.NextItem());
-    };
-    frame = NewControl<platform::Rectangle>(QStringLiteral("frame"));
-    frame->SetBounds(10, 10, 100, 40);
-    frame->SetParentControl(back);
-    inner = NewControl<platform::Label>(QStringLiteral("inner"));
-    inner->SetBounds(15, 20, 50, 16);
-    inner->SetParentControl(frame);
-    title = NewControl<platform::TextArea>(QStringLiteral("title"));
-    title->SetBounds(150, 10, 200, 22);
-    title->SetMultiline(false);
-    title->SetReadOnly(true);
-    canvas = NewControl<platform::Canvas>(QStringLiteral("canvas"));
-    canvas->SetBounds(150, 60, 60, 200);
-    canvas->MouseWheel = [this](int, int, int, int deltaY) {
-      events << QStringLiteral("wheel %1").arg(deltaY);
-      return false;
-    };
-    button = NewControl<platform::BevelButton>(QStringLiteral("button"));
-    button->SetBounds(250, 60, 120, 22);
-    button->Open = [this] { events << QStringLiteral("button open"); };
-    button->Action = [this] { events << QStringLiteral("action %1").arg(button->MenuValue()); };
-  }
-  void Event_Open() override { events << QStringLiteral("window open"); }
-  void Event_Resizing() override { events << QStringLiteral("resizing"); }
-  bool Event_CancelClose(bool quitting) override {
-    events << QStringLiteral("cancel close %1").arg(quitting);
-    return refuseClose;
-  }
-  void Event_Close() override { events << QStringLiteral("close"); }
+protected:
+    void Layout() override {
+        SetTitle(QStringLiteral("probe"));
+        SetContentSize(400, 300);
+    }
+    void CreateControls() override {
+        back = NewControl<platform::Rectangle>(QStringLiteral("back"));
+        back->SetBounds(0, 0, 400, 300);
+        back->SetLocks(platform::LockLeft | platform::LockTop | platform::LockRight |
+                       platform::LockBottom);
+        back->AcceptFileDrop(QStringLiteral("probe-any"));
+        back->DropObject = [this](platform::DragItem& item, int) {
+            do
+                dropped.push_back(item.FolderItemAvailable() ? item.FilePath()
+                                                             : QStringLiteral("<not a file>"));
+            while (item.NextItem());
+        };
+        frame = NewControl<platform::Rectangle>(QStringLiteral("frame"));
+        frame->SetBounds(10, 10, 100, 40);
+        frame->SetParentControl(back);
+        inner = NewControl<platform::Label>(QStringLiteral("inner"));
+        inner->SetBounds(15, 20, 50, 16);
+        inner->SetParentControl(frame);
+        title = NewControl<platform::TextArea>(QStringLiteral("title"));
+        title->SetBounds(150, 10, 200, 22);
+        title->SetMultiline(false);
+        title->SetReadOnly(true);
+        canvas = NewControl<platform::Canvas>(QStringLiteral("canvas"));
+        canvas->SetBounds(150, 60, 60, 200);
+        canvas->MouseWheel = [this](int, int, int, int deltaY) {
+            events << QStringLiteral("wheel %1").arg(deltaY);
+            return false;
+        };
+        button = NewControl<platform::BevelButton>(QStringLiteral("button"));
+        button->SetBounds(250, 60, 120, 22);
+        button->Open = [this] { events << QStringLiteral("button open"); };
+        button->Action = [this] { events << QStringLiteral("action %1").arg(button->MenuValue()); };
+    }
+    void Event_Open() override { events << QStringLiteral("window open"); }
+    void Event_Resizing() override { events << QStringLiteral("resizing"); }
+    bool Event_CancelClose(bool quitting) override {
+        events << QStringLiteral("cancel close %1").arg(quitting);
+        return refuseClose;
+    }
+    void Event_Close() override { events << QStringLiteral("close"); }
 };
 
-}  // namespace
+} // namespace
 
 class TestControls : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void initTestCase();
-  void opensWithoutResizeEvents();
-  void timerModes();
-  void settingTheModeRestartsThePeriod();
-  void bevelButtonMenu();
-  void childrenMoveWithTheirParent();
-  void widthBelowOneHides();
-  void shortLabelShowsWholeLinesOnly();
-  void wheelTurnsInLines();
-  void dropsFallThroughToTheControlBeneath();
-  void showModalReturnsWhenHidden();
-  void cancelCloseKeepsTheWindow();
+private slots:
+    void initTestCase();
+    void opensWithoutResizeEvents();
+    void timerModes();
+    void settingTheModeRestartsThePeriod();
+    void bevelButtonMenu();
+    void childrenMoveWithTheirParent();
+    void widthBelowOneHides();
+    void shortLabelShowsWholeLinesOnly();
+    void wheelTurnsInLines();
+    void dropsFallThroughToTheControlBeneath();
+    void showModalReturnsWhenHidden();
+    void cancelCloseKeepsTheWindow();
 
- private:
-  ProbeWindow* win_ = nullptr;
+private:
+    ProbeWindow* win_ = nullptr;
 };
 
 void TestControls::initTestCase() {
-  win_ = platform::Window::Implicit<ProbeWindow>();
-  QVERIFY(QTest::qWaitForWindowExposed(win_));
+    win_ = platform::Window::Implicit<ProbeWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(win_));
 }
 
 void TestControls::opensWithoutResizeEvents() {
-  QCoreApplication::processEvents();
-  QCOMPARE(win_->events, (QStringList{QStringLiteral("button open"), QStringLiteral("window open")}));
-  win_->events.clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(win_->events,
+             (QStringList{QStringLiteral("button open"), QStringLiteral("window open")}));
+    win_->events.clear();
 }
 
 void TestControls::timerModes() {
-  platform::Timer timer(nullptr, QStringLiteral("t"));
-  int fired = 0;
-  timer.Action = [&] { ++fired; };
-  timer.SetPeriod(10);
-  QCOMPARE(timer.Mode(), int(platform::Timer::ModeOff));
-  timer.SetMode(platform::Timer::ModeSingle);
-  QTRY_COMPARE(fired, 1);
-  QCOMPARE(timer.Mode(), int(platform::Timer::ModeOff));
-  QTest::qWait(50);
-  QCOMPARE(fired, 1);
-  timer.SetMode(platform::Timer::ModeMultiple);
-  QTRY_VERIFY(fired >= 4);
-  timer.SetMode(platform::Timer::ModeOff);
-  const int stopped = fired;
-  QTest::qWait(50);
-  QCOMPARE(fired, stopped);
-  // Tests may raise the action themselves.
-  timer.RaiseAction();
-  QCOMPARE(fired, stopped + 1);
+    platform::Timer timer(nullptr, QStringLiteral("t"));
+    int fired = 0;
+    timer.Action = [&] { ++fired; };
+    timer.SetPeriod(10);
+    QCOMPARE(timer.Mode(), int(platform::Timer::ModeOff));
+    timer.SetMode(platform::Timer::ModeSingle);
+    QTRY_COMPARE(fired, 1);
+    QCOMPARE(timer.Mode(), int(platform::Timer::ModeOff));
+    QTest::qWait(50);
+    QCOMPARE(fired, 1);
+    timer.SetMode(platform::Timer::ModeMultiple);
+    QTRY_VERIFY(fired >= 4);
+    timer.SetMode(platform::Timer::ModeOff);
+    const int stopped = fired;
+    QTest::qWait(50);
+    QCOMPARE(fired, stopped);
+    // Tests may raise the action themselves.
+    timer.RaiseAction();
+    QCOMPARE(fired, stopped + 1);
 }
 
 void TestControls::settingTheModeRestartsThePeriod() {
-  platform::Timer timer(nullptr, QStringLiteral("t"));
-  int fired = 0;
-  timer.Action = [&] { ++fired; };
-  timer.SetPeriod(300);
-  timer.SetMode(platform::Timer::ModeSingle);
-  QElapsedTimer clock;
-  clock.start();
-  // Re-arming before the period ends starts it again each time.
-  while (clock.elapsed() < 600) {
-    QTest::qWait(100);
+    platform::Timer timer(nullptr, QStringLiteral("t"));
+    int fired = 0;
+    timer.Action = [&] { ++fired; };
+    timer.SetPeriod(300);
     timer.SetMode(platform::Timer::ModeSingle);
-  }
-  QCOMPARE(fired, 0);
-  QTRY_COMPARE(fired, 1);
+    QElapsedTimer clock;
+    clock.start();
+    // Re-arming before the period ends starts it again each time.
+    while (clock.elapsed() < 600) {
+        QTest::qWait(100);
+        timer.SetMode(platform::Timer::ModeSingle);
+    }
+    QCOMPARE(fired, 0);
+    QTRY_COMPARE(fired, 1);
 }
 
 void TestControls::bevelButtonMenu() {
-  platform::BevelButton* button = win_->button;
-  button->SetHasMenu(platform::BevelButton::PopupMenu);
-  for (const char* row : {"zero", "one", "two"}) button->AddRow(QString::fromLatin1(row));
-  QCOMPARE(button->ListCount(), 3);
-  QCOMPARE(button->List(2), QStringLiteral("two"));
-  QCOMPARE(button->List(3), QString());
-  win_->events.clear();
-  button->SetMenuValue(1);
-  QCOMPARE(button->MenuValue(), 1);
-  QVERIFY(win_->events.isEmpty());
-  // The user picks a row.
-  button->menu()->actions().at(2)->trigger();
-  QCOMPARE(button->MenuValue(), 2);
-  QCOMPARE(win_->events, QStringList{QStringLiteral("action 2")});
+    platform::BevelButton* button = win_->button;
+    button->SetHasMenu(platform::BevelButton::PopupMenu);
+    for (const char* row : {"zero", "one", "two"})
+        button->AddRow(QString::fromLatin1(row));
+    QCOMPARE(button->ListCount(), 3);
+    QCOMPARE(button->List(2), QStringLiteral("two"));
+    QCOMPARE(button->List(3), QString());
+    win_->events.clear();
+    button->SetMenuValue(1);
+    QCOMPARE(button->MenuValue(), 1);
+    QVERIFY(win_->events.isEmpty());
+    // The user picks a row.
+    button->menu()->actions().at(2)->trigger();
+    QCOMPARE(button->MenuValue(), 2);
+    QCOMPARE(win_->events, QStringList{QStringLiteral("action 2")});
 }
 
 void TestControls::childrenMoveWithTheirParent() {
-  win_->frame->SetLeft(40);
-  QCOMPARE(win_->inner->Left(), 45);
-  win_->back->SetTop(5);
-  QCOMPARE(win_->frame->Top(), 15);
-  QCOMPARE(win_->inner->Top(), 25);
-  QCOMPARE(win_->inner->Widget()->geometry(), QRect(45, 25, 50, 16));
-  win_->back->SetTop(0);
-  win_->frame->SetLeft(10);
-  QCOMPARE(win_->inner->Widget()->geometry(), QRect(15, 20, 50, 16));
-  // Changing a width leaves the children where they are.
-  win_->frame->SetWidth(20);
-  QCOMPARE(win_->inner->Left(), 15);
-  win_->frame->SetWidth(100);
+    win_->frame->SetLeft(40);
+    QCOMPARE(win_->inner->Left(), 45);
+    win_->back->SetTop(5);
+    QCOMPARE(win_->frame->Top(), 15);
+    QCOMPARE(win_->inner->Top(), 25);
+    QCOMPARE(win_->inner->Widget()->geometry(), QRect(45, 25, 50, 16));
+    win_->back->SetTop(0);
+    win_->frame->SetLeft(10);
+    QCOMPARE(win_->inner->Widget()->geometry(), QRect(15, 20, 50, 16));
+    // Changing a width leaves the children where they are.
+    win_->frame->SetWidth(20);
+    QCOMPARE(win_->inner->Left(), 15);
+    win_->frame->SetWidth(100);
 }
 
 void TestControls::widthBelowOneHides() {
-  platform::BevelButton* button = win_->button;
-  button->SetWidth(-2);
-  QCOMPARE(button->Width(), -2);
-  QVERIFY(!button->isVisible());
-  button->SetWidth(0);
-  QVERIFY(!button->isVisible());
-  button->SetWidth(1);
-  QVERIFY(button->isVisible());
-  button->SetVisible(false);
-  button->SetWidth(120);
-  QVERIFY(!button->isVisible());
-  button->SetVisible(true);
-  QVERIFY(button->isVisible());
+    platform::BevelButton* button = win_->button;
+    button->SetWidth(-2);
+    QCOMPARE(button->Width(), -2);
+    QVERIFY(!button->isVisible());
+    button->SetWidth(0);
+    QVERIFY(!button->isVisible());
+    button->SetWidth(1);
+    QVERIFY(button->isVisible());
+    button->SetVisible(false);
+    button->SetWidth(120);
+    QVERIFY(!button->isVisible());
+    button->SetVisible(true);
+    QVERIFY(button->isVisible());
 }
 
 void TestControls::shortLabelShowsWholeLinesOnly() {
-  // Three lines in a label one and a bit lines high: the first line shows,
-  // and no row below it carries any of the text's ink.
-  platform::Label* label = win_->inner;
-  label->SetMultiline(true);
-  label->SetTextAlign(platform::Label::AlignLeft);
-  label->SetText(QStringLiteral("Wg\rWWWW\rWWWW"));
-  const int lineHeight = label->fontMetrics().lineSpacing();
-  label->SetBounds(15, 20, 50, lineHeight + lineHeight / 2);
-  const QImage shot = label->grab().toImage();
-  const QColor ink = label->palette().color(QPalette::WindowText);
-  auto inkRows = [&](int from, int to) {
-    int count = 0;
-    for (int y = from; y < to && y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x)
-        if (shot.pixelColor(x, y) == ink) ++count;
-    return count;
-  };
-  QVERIFY(inkRows(0, lineHeight) > 0);
-  QCOMPARE(inkRows(lineHeight, shot.height()), 0);
-  label->SetMultiline(false);
-  label->SetText(QString());
-  label->SetBounds(15, 20, 50, 16);
+    // Three lines in a label one and a bit lines high: the first line shows,
+    // and no row below it carries any of the text's ink.
+    platform::Label* label = win_->inner;
+    label->SetMultiline(true);
+    label->SetTextAlign(platform::Label::AlignLeft);
+    label->SetText(QStringLiteral("Wg\rWWWW\rWWWW"));
+    const int lineHeight = label->fontMetrics().lineSpacing();
+    label->SetBounds(15, 20, 50, lineHeight + lineHeight / 2);
+    const QImage shot = label->grab().toImage();
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    auto inkRows = [&](int from, int to) {
+        int count = 0;
+        for (int y = from; y < to && y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == ink)
+                    ++count;
+        return count;
+    };
+    QVERIFY(inkRows(0, lineHeight) > 0);
+    QCOMPARE(inkRows(lineHeight, shot.height()), 0);
+    label->SetMultiline(false);
+    label->SetText(QString());
+    label->SetBounds(15, 20, 50, 16);
 }
 
 void TestControls::wheelTurnsInLines() {
-  win_->events.clear();
-  const QPoint at(10, 10);
-  const int lines = QApplication::wheelScrollLines();
-  auto turn = [&](int angle) {
-    QWheelEvent event(at, win_->canvas->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(win_->canvas, &event);
-  };
-  turn(-120);  // one notch down
-  turn(120);   // one notch up
-  turn(-60);   // half a notch: nothing yet when a notch is one line
-  turn(-60);
-  QStringList expected{QStringLiteral("wheel %1").arg(lines), QStringLiteral("wheel %1").arg(-lines)};
-  expected << QStringLiteral("wheel %1").arg(lines / 2) << QStringLiteral("wheel %1").arg(lines - lines / 2);
-  QCOMPARE(win_->events, expected);
+    win_->events.clear();
+    const QPoint at(10, 10);
+    const int lines = QApplication::wheelScrollLines();
+    auto turn = [&](int angle) {
+        QWheelEvent event(at, win_->canvas->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(win_->canvas, &event);
+    };
+    turn(-120); // one notch down
+    turn(120);  // one notch up
+    turn(-60);  // half a notch: nothing yet when a notch is one line
+    turn(-60);
+    QStringList expected{QStringLiteral("wheel %1").arg(lines),
+                         QStringLiteral("wheel %1").arg(-lines)};
+    expected << QStringLiteral("wheel %1").arg(lines / 2)
+             << QStringLiteral("wheel %1").arg(lines - lines / 2);
+    QCOMPARE(win_->events, expected);
 }
 
 void TestControls::dropsFallThroughToTheControlBeneath() {
-  platform::FileType type;
-  type.SetName(QStringLiteral("probe-any"));
-  type.SetMacType(QStringLiteral("????"));
-  type.ToString();
-  win_->dropped.clear();
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/one.txt")), QUrl(QStringLiteral("https://example.org/")),
-                QUrl::fromLocalFile(QStringLiteral("/tmp/two"))});
-  // Over the read-only title, which takes no files: the drop goes to "back".
-  QVERIFY(!win_->title->acceptDrops());
-  const QPoint onTitle = win_->title->geometry().center();
-  QDragEnterEvent enter(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(win_->Content(), &enter);
-  QVERIFY(enter.isAccepted());
-  QDragMoveEvent move(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(win_->Content(), &move);
-  QVERIFY(move.isAccepted());
-  QDropEvent drop(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(win_->Content(), &drop);
-  QCOMPARE(win_->dropped, (std::vector<QString>{QStringLiteral("/tmp/one.txt"), QStringLiteral("<not a file>"),
-                                                QStringLiteral("/tmp/two")}));
-  // Text alone is no file drop.
-  QMimeData text;
-  text.setText(QStringLiteral("words"));
-  QDragMoveEvent textMove(onTitle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(win_->Content(), &textMove);
-  QVERIFY(!textMove.isAccepted());
-  platform::DragItem textItem(text);
-  QVERIFY(!textItem.FolderItemAvailable());
-  QVERIFY(!textItem.NextItem());
+    platform::FileType type;
+    type.SetName(QStringLiteral("probe-any"));
+    type.SetMacType(QStringLiteral("????"));
+    type.ToString();
+    win_->dropped.clear();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/one.txt")),
+                  QUrl(QStringLiteral("https://example.org/")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/two"))});
+    // Over the read-only title, which takes no files: the drop goes to "back".
+    QVERIFY(!win_->title->acceptDrops());
+    const QPoint onTitle = win_->title->geometry().center();
+    QDragEnterEvent enter(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win_->Content(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win_->Content(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win_->Content(), &drop);
+    QCOMPARE(win_->dropped,
+             (std::vector<QString>{QStringLiteral("/tmp/one.txt"), QStringLiteral("<not a file>"),
+                                   QStringLiteral("/tmp/two")}));
+    // Text alone is no file drop.
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    QDragMoveEvent textMove(onTitle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win_->Content(), &textMove);
+    QVERIFY(!textMove.isAccepted());
+    platform::DragItem textItem(text);
+    QVERIFY(!textItem.FolderItemAvailable());
+    QVERIFY(!textItem.NextItem());
 }
 
 void TestControls::showModalReturnsWhenHidden() {
-  QTimer::singleShot(50, win_, [this] {
-    QVERIFY(win_->isModal());
-    win_->Hide();
-  });
-  win_->ShowModal();
-  QVERIFY(!win_->isVisible());
-  QVERIFY(!win_->IsClosed());
-  win_->Show();
+    QTimer::singleShot(50, win_, [this] {
+        QVERIFY(win_->isModal());
+        win_->Hide();
+    });
+    win_->ShowModal();
+    QVERIFY(!win_->isVisible());
+    QVERIFY(!win_->IsClosed());
+    win_->Show();
 }
 
 void TestControls::cancelCloseKeepsTheWindow() {
-  win_->events.clear();
-  win_->refuseClose = true;
-  win_->Close();
-  QVERIFY(!win_->IsClosed());
-  QVERIFY(win_->isVisible());
-  win_->refuseClose = false;
-  QVERIFY(win_->CloseForQuit());
-  QVERIFY(win_->IsClosed());
-  QCOMPARE(win_->events, (QStringList{QStringLiteral("cancel close 0"), QStringLiteral("cancel close 1"),
-                                      QStringLiteral("close")}));
+    win_->events.clear();
+    win_->refuseClose = true;
+    win_->Close();
+    QVERIFY(!win_->IsClosed());
+    QVERIFY(win_->isVisible());
+    win_->refuseClose = false;
+    QVERIFY(win_->CloseForQuit());
+    QVERIFY(win_->IsClosed());
+    QCOMPARE(win_->events,
+             (QStringList{QStringLiteral("cancel close 0"), QStringLiteral("cancel close 1"),
+                          QStringLiteral("close")}));
 }
 
 QTEST_MAIN(TestControls)

@@ -16,16 +16,14 @@ namespace {
 
 // `text` in the ICU encoding `name`; fails the test on a character that the
 // encoding lacks, so that a fixture cannot silently lose characters.
-QByteArray encode(const char* name, const QString& text)
-{
+QByteArray encode(const char* name, const QString& text) {
     UErrorCode error = U_ZERO_ERROR;
     UConverter* converter = ucnv_open(name, &error);
-    ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &error);
+    ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
     QByteArray bytes(text.size() * 8 + 16, '\0');
-    const int32_t length = ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
-                                           reinterpret_cast<const UChar*>(text.utf16()),
-                                           int32_t(text.size()), &error);
+    const int32_t length =
+        ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
+                        reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &error);
     ucnv_close(converter);
     if (U_FAILURE(error))
         qFatal("fixture cannot be encoded in %s: %s", name, u_errorName(error));
@@ -35,8 +33,7 @@ QByteArray encode(const char* name, const QString& text)
 
 // The two bytes of a character of the supplementary kanji set, as ICU's
 // ISO-2022-JP-2 encoder writes them after the designation ESC $ ( D.
-QByteArray jisX0212Pair(char16_t character)
-{
+QByteArray jisX0212Pair(char16_t character) {
     const QByteArray encoded = encode("ISO-2022-JP-2", QString(QChar(character)));
     const qsizetype at = encoded.indexOf("\x1b$(D");
     if (at < 0)
@@ -44,11 +41,12 @@ QByteArray jisX0212Pair(char16_t character)
     return encoded.mid(at + 4, 2);
 }
 
-const QString kJapanese = QStringLiteral("テキスト比較 (ver 1.0)\r\n漢字・かな「記号」\n\nend\t~\\");
+const QString kJapanese =
+    QStringLiteral("テキスト比較 (ver 1.0)\r\n漢字・かな「記号」\n\nend\t~\\");
 const QString kHalfWidth = QStringLiteral("ｶﾀｶﾅ\n");
 const QString kAscii = QStringLiteral("plain text\r\nline 2\n\t~\\ end");
 
-}  // namespace
+} // namespace
 
 class TestEncodings : public QObject {
     Q_OBJECT
@@ -65,8 +63,7 @@ private slots:
     void decodesLargeInput();
 };
 
-void TestEncodings::roundTripsTextEncodedByIcu_data()
-{
+void TestEncodings::roundTripsTextEncodedByIcu_data() {
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -86,16 +83,14 @@ void TestEncodings::roundTripsTextEncodedByIcu_data()
     QTest::newRow("ASCII") << Encodings::ASCII() << encode("US-ASCII", kAscii) << kAscii;
 }
 
-void TestEncodings::roundTripsTextEncodedByIcu()
-{
+void TestEncodings::roundTripsTextEncodedByIcu() {
     QFETCH(TextEncoding, encoding);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(encoding.Decode(bytes), text);
 }
 
-void TestEncodings::macJapaneseSingleBytes()
-{
+void TestEncodings::macJapaneseSingleBytes() {
     // 0x83 0x5C is katakana "so": its 0x5C is a trail byte and no yen sign.
     const QByteArray bytes = encode("Shift_JIS", kJapanese) + "\x5c\x80\xa0\xfd\xfe\xff\x83\x5c";
     QString expected = kJapanese;
@@ -107,55 +102,55 @@ void TestEncodings::macJapaneseSingleBytes()
              QStringLiteral("\\\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"));
 }
 
-void TestEncodings::jisX0212Pairs()
-{
-    const QByteArray bytes = jisX0212Pair(u'丂') + jisX0212Pair(u'丄') + "\r\n"
-                             + jisX0212Pair(u'龥') + " \x7f" + jisX0212Pair(u'丅') + "\n";
+void TestEncodings::jisX0212Pairs() {
+    const QByteArray bytes = jisX0212Pair(u'丂') + jisX0212Pair(u'丄') + "\r\n" +
+                             jisX0212Pair(u'龥') + " \x7f" + jisX0212Pair(u'丅') + "\n";
     QCOMPARE(Encodings::JISX0212().Decode(bytes), QStringLiteral("丂丄\r\n龥 \x7f丅\n"));
 }
 
-void TestEncodings::invalidBytesBecomeReplacementCharacters_data()
-{
+void TestEncodings::invalidBytesBecomeReplacementCharacters_data() {
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("UTF-8 stray byte") << Encodings::UTF8() << QByteArray("a\xff" "b")
+    QTest::newRow("UTF-8 stray byte") << Encodings::UTF8()
+                                      << QByteArray("a\xff"
+                                                    "b")
                                       << QStringLiteral("a\uFFFDb");
-    QTest::newRow("UTF-8 cut sequence") << Encodings::UTF8() << QByteArray("a\xe3\x81\n")
-                                        << QStringLiteral("a\uFFFD\n");
-    QTest::newRow("UTF-8 surrogate") << Encodings::UTF8() << QByteArray("\xed\xa0\x80")
-                                     << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("UTF-8 cut sequence")
+        << Encodings::UTF8() << QByteArray("a\xe3\x81\n") << QStringLiteral("a\uFFFD\n");
+    QTest::newRow("UTF-8 surrogate")
+        << Encodings::UTF8() << QByteArray("\xed\xa0\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
     QTest::newRow("Shift_JIS lead before line end")
         << Encodings::ShiftJIS() << QByteArray("\x82\nx\x82") << QStringLiteral("\uFFFD\nx\uFFFD");
     QTest::newRow("Mac Japanese lead before line end")
         << Encodings::MacJapanese() << QByteArray("\x82\n") << QStringLiteral("\uFFFD\n");
     QTest::newRow("EUC-JP") << Encodings::EUCJapanese() << QByteArray("\xa4\n\xff")
                             << QStringLiteral("\uFFFD\n\uFFFD");
-    QTest::newRow("ISO-2022-JP 8-bit byte") << Encodings::ISO2022JP() << QByteArray("a\xff" "b")
+    QTest::newRow("ISO-2022-JP 8-bit byte") << Encodings::ISO2022JP()
+                                            << QByteArray("a\xff"
+                                                          "b")
                                             << QStringLiteral("a\uFFFDb");
     QTest::newRow("cp932") << Encodings::DOSJapanese() << QByteArray("\xfd\x82")
                            << QStringLiteral("\uFFFD\uFFFD");
-    QTest::newRow("ASCII 8-bit bytes") << Encodings::ASCII() << QByteArray("a\x80\xff")
-                                       << QStringLiteral("a\uFFFD\uFFFD");
-    QTest::newRow("JIS X 0212 8-bit byte") << Encodings::JISX0212() << QByteArray("\xb0\xa1")
-                                           << QStringLiteral("\uFFFD\uFFFD");
-    QTest::newRow("JIS X 0212 half pair") << Encodings::JISX0212() << QByteArray("0\n0")
-                                          << QStringLiteral("\uFFFD\n\uFFFD");
+    QTest::newRow("ASCII 8-bit bytes")
+        << Encodings::ASCII() << QByteArray("a\x80\xff") << QStringLiteral("a\uFFFD\uFFFD");
+    QTest::newRow("JIS X 0212 8-bit byte")
+        << Encodings::JISX0212() << QByteArray("\xb0\xa1") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("JIS X 0212 half pair")
+        << Encodings::JISX0212() << QByteArray("0\n0") << QStringLiteral("\uFFFD\n\uFFFD");
     QTest::newRow("JIS X 0212 unassigned pair")
         << Encodings::JISX0212() << QByteArray("\x22\x21") << QStringLiteral("\uFFFD");
 }
 
-void TestEncodings::invalidBytesBecomeReplacementCharacters()
-{
+void TestEncodings::invalidBytesBecomeReplacementCharacters() {
     QFETCH(TextEncoding, encoding);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(encoding.Decode(bytes), text);
 }
 
-void TestEncodings::keepsNulBytesAndLineEnds_data()
-{
+void TestEncodings::keepsNulBytesAndLineEnds_data() {
     QTest::addColumn<TextEncoding>("encoding");
     for (TextEncoding encoding :
          {Encodings::UTF8(), Encodings::ShiftJIS(), Encodings::MacJapanese(),
@@ -164,16 +159,14 @@ void TestEncodings::keepsNulBytesAndLineEnds_data()
         QTest::addRow("row %d", int(encoding.GetKind())) << encoding;
 }
 
-void TestEncodings::keepsNulBytesAndLineEnds()
-{
+void TestEncodings::keepsNulBytesAndLineEnds() {
     QFETCH(TextEncoding, encoding);
     const QByteArray bytes("\0\r\n\0\r\n\t", 7);
     QCOMPARE(encoding.Decode(bytes), QString::fromLatin1(bytes));
     QCOMPARE(encoding.Decode(QByteArray()), QString());
 }
 
-void TestEncodings::decodesLargeInput()
-{
+void TestEncodings::decodesLargeInput() {
     // One 10 MB line of three-byte characters, and the same in Shift_JIS.
     const QString line = QString(u'漢').repeated(10 * 1024 * 1024 / 3);
     QCOMPARE(Encodings::UTF8().Decode(line.toUtf8()), line);

@@ -18,22 +18,20 @@ using platform::BinaryStream;
 
 namespace {
 
-QByteArray patternBytes(qsizetype size)
-{
+QByteArray patternBytes(qsizetype size) {
     QByteArray bytes(size, '\0');
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char((i * 7 + i / 251) & 0xff);
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-}  // namespace
+} // namespace
 
 class TestFileReading : public QObject {
     Q_OBJECT
@@ -52,8 +50,7 @@ private:
     QLocalServer socketServer_;
 };
 
-void TestFileReading::readsInBlocksToTheEnd_data()
-{
+void TestFileReading::readsInBlocksToTheEnd_data() {
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<qsizetype>("block");
     QTest::newRow("empty") << qsizetype(0) << qsizetype(1024);
@@ -63,8 +60,7 @@ void TestFileReading::readsInBlocksToTheEnd_data()
     QTest::newRow("3 MB in odd blocks") << qsizetype(3 * 1024 * 1024 + 5) << qsizetype(1000);
 }
 
-void TestFileReading::readsInBlocksToTheEnd()
-{
+void TestFileReading::readsInBlocksToTheEnd() {
     QFETCH(qsizetype, size);
     QFETCH(qsizetype, block);
     const QString path = dir_.filePath(QStringLiteral("blocks"));
@@ -83,12 +79,11 @@ void TestFileReading::readsInBlocksToTheEnd()
     }
     QCOMPARE(blocks, int((size + block - 1) / block));
     QCOMPARE(read, content);
-    stream->Read(read, block);  // reading at the end adds nothing
+    stream->Read(read, block); // reading at the end adds nothing
     QCOMPARE(read.size(), size);
 }
 
-void TestFileReading::followsLinks()
-{
+void TestFileReading::followsLinks() {
     const QString target = dir_.filePath(QStringLiteral("target.txt"));
     const QString link = dir_.filePath(QStringLiteral("link.txt"));
     writeFile(target, "linked bytes");
@@ -100,8 +95,7 @@ void TestFileReading::followsLinks()
     QCOMPARE(read, QByteArray("linked bytes"));
 }
 
-void TestFileReading::opensOnlyRegularFiles_data()
-{
+void TestFileReading::opensOnlyRegularFiles_data() {
     QTest::addColumn<QString>("path");
     const auto at = [this](const char* name) { return dir_.filePath(QString::fromLatin1(name)); };
 
@@ -113,16 +107,14 @@ void TestFileReading::opensOnlyRegularFiles_data()
     QTest::newRow("path with NUL") << at("plain") + QChar(0) + QStringLiteral("x");
 }
 
-void TestFileReading::opensOnlyRegularFiles()
-{
+void TestFileReading::opensOnlyRegularFiles() {
     QFETCH(QString, path);
     if (QTest::currentDataTag() == QLatin1String("unreadable") && ::geteuid() == 0)
         QSKIP("root reads every file");
     QVERIFY(!BinaryStream::OpenForReading(path));
 }
 
-void TestFileReading::throttledQueryReusesItsAnswer()
-{
+void TestFileReading::throttledQueryReusesItsAnswer() {
     using namespace std::chrono_literals;
     bool down = false;
     int asked = 0;
@@ -135,7 +127,7 @@ void TestFileReading::throttledQueryReusesItsAnswer()
     const auto start = platform::ThrottledQuery::Clock::time_point();
     QCOMPARE(query.Answer(start), false);
     down = true;
-    QCOMPARE(query.Answer(start + 1ms), false);  // within the interval: the last answer
+    QCOMPARE(query.Answer(start + 1ms), false); // within the interval: the last answer
     QCOMPARE(query.Answer(start + 3ms), false);
     QCOMPARE(asked, 1);
     QCOMPARE(query.Answer(start + 4ms), true);
@@ -143,8 +135,7 @@ void TestFileReading::throttledQueryReusesItsAnswer()
     QCOMPARE(asked, 2);
 }
 
-void TestFileReading::escapeCanBeHeldForTests()
-{
+void TestFileReading::escapeCanBeHeldForTests() {
     // The offscreen platform has no keyboard to ask.
     QCOMPARE(platform::Keyboard::AsyncEscapeDown(), false);
     platform::Keyboard::HoldEscapeForTesting(true);

@@ -14,103 +14,109 @@ namespace {
 // What a pane shows after the drop: a file's content and name, or "default"
 // for the pane as it opened.
 struct PaneAfter {
-  QString content;
-  QString title;
+    QString content;
+    QString title;
 };
 
-}  // namespace
+} // namespace
 
 class TestFileDrops : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void initTestCase();
-  void init();
-  void dropsFiles_data();
-  void dropsFiles();
-  void textDroppedOnAPaneIsInsertedThere();
+private slots:
+    void initTestCase();
+    void init();
+    void dropsFiles_data();
+    void dropsFiles();
+    void textDroppedOnAPaneIsInsertedThere();
 
- private:
-  QTemporaryDir dir_;
-  DiffWin* window_ = nullptr;
+private:
+    QTemporaryDir dir_;
+    DiffWin* window_ = nullptr;
 };
 
 void TestFileDrops::initTestCase() {
-  QVERIFY(dir_.isValid());
-  WriteFile(dir_, QStringLiteral("a.txt"), "file a\n");
-  WriteFile(dir_, QStringLiteral("b.txt"), "file b\n");
-  WriteFile(dir_, QStringLiteral("c.txt"), "file c\n");
-  QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(dir_.isValid());
+    WriteFile(dir_, QStringLiteral("a.txt"), "file a\n");
+    WriteFile(dir_, QStringLiteral("b.txt"), "file b\n");
+    WriteFile(dir_, QStringLiteral("c.txt"), "file c\n");
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
 }
 
-void TestFileDrops::init() { window_ = FreshWindow(); }
+void TestFileDrops::init() {
+    window_ = FreshWindow();
+}
 
 void TestFileDrops::dropsFiles_data() {
-  QTest::addColumn<QString>("target");     // "background", "left" or "right"
-  QTest::addColumn<QStringList>("items");  // file names in the folder, or a web address
-  QTest::addColumn<QString>("left");       // file now in the left pane; empty: unchanged
-  QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("target");    // "background", "left" or "right"
+    QTest::addColumn<QStringList>("items"); // file names in the folder, or a web address
+    QTest::addColumn<QString>("left");      // file now in the left pane; empty: unchanged
+    QTest::addColumn<QString>("right");
 
-  const QString a = QStringLiteral("a.txt"), b = QStringLiteral("b.txt"), c = QStringLiteral("c.txt");
-  const QString web = QStringLiteral("https://example.org/page");
-  const QString folder = QStringLiteral("folder");
-  QTest::newRow("background, one") << "background" << QStringList{a} << a << QString();
-  QTest::newRow("background, two") << "background" << QStringList{a, b} << a << b;
-  QTest::newRow("background, three") << "background" << QStringList{a, b, c} << a << b;
-  QTest::newRow("left, one") << "left" << QStringList{a} << a << QString();
-  QTest::newRow("left, two") << "left" << QStringList{a, b} << a << b;
-  QTest::newRow("right, one") << "right" << QStringList{a} << QString() << a;
-  QTest::newRow("right, two") << "right" << QStringList{a, b} << b << a;
-  QTest::newRow("right, three") << "right" << QStringList{a, b, c} << b << a;
-  QTest::newRow("no file first") << "background" << QStringList{web, a} << QString() << QString();
-  QTest::newRow("no file second") << "left" << QStringList{a, web, b} << a << QString();
-  QTest::newRow("folder") << "right" << QStringList{folder} << QString() << QString();
-  QTest::newRow("folder, then a file") << "background" << QStringList{folder, a} << QString() << a;
+    const QString a = QStringLiteral("a.txt"), b = QStringLiteral("b.txt"),
+                  c = QStringLiteral("c.txt");
+    const QString web = QStringLiteral("https://example.org/page");
+    const QString folder = QStringLiteral("folder");
+    QTest::newRow("background, one") << "background" << QStringList{a} << a << QString();
+    QTest::newRow("background, two") << "background" << QStringList{a, b} << a << b;
+    QTest::newRow("background, three") << "background" << QStringList{a, b, c} << a << b;
+    QTest::newRow("left, one") << "left" << QStringList{a} << a << QString();
+    QTest::newRow("left, two") << "left" << QStringList{a, b} << a << b;
+    QTest::newRow("right, one") << "right" << QStringList{a} << QString() << a;
+    QTest::newRow("right, two") << "right" << QStringList{a, b} << b << a;
+    QTest::newRow("right, three") << "right" << QStringList{a, b, c} << b << a;
+    QTest::newRow("no file first") << "background" << QStringList{web, a} << QString() << QString();
+    QTest::newRow("no file second") << "left" << QStringList{a, web, b} << a << QString();
+    QTest::newRow("folder") << "right" << QStringList{folder} << QString() << QString();
+    QTest::newRow("folder, then a file")
+        << "background" << QStringList{folder, a} << QString() << a;
 }
 
 void TestFileDrops::dropsFiles() {
-  QFETCH(QString, target);
-  QFETCH(QStringList, items);
-  QFETCH(QString, left);
-  QFETCH(QString, right);
+    QFETCH(QString, target);
+    QFETCH(QStringList, items);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
 
-  QList<QUrl> urls;
-  for (const QString& item : items)
-    urls.append(item.startsWith(QLatin1String("https:")) ? QUrl(item) : FileUrl(dir_.filePath(item)));
-  QMimeData data;
-  data.setUrls(urls);
+    QList<QUrl> urls;
+    for (const QString& item : items)
+        urls.append(item.startsWith(QLatin1String("https:")) ? QUrl(item)
+                                                             : FileUrl(dir_.filePath(item)));
+    QMimeData data;
+    data.setUrls(urls);
 
-  const QStringList defaults = {window_->txtBox(0)->Text(), window_->txtBox(1)->Text()};
-  QWidget* widget = target == QLatin1String("background") ? window_->Content()
-                    : target == QLatin1String("left")     ? window_->txtBox(0)->viewport()
-                                                          : window_->txtBox(1)->viewport();
-  QVERIFY(Drop(widget, QPoint(10, 10), data));
+    const QStringList defaults = {window_->txtBox(0)->Text(), window_->txtBox(1)->Text()};
+    QWidget* widget = target == QLatin1String("background") ? window_->Content()
+                      : target == QLatin1String("left")     ? window_->txtBox(0)->viewport()
+                                                            : window_->txtBox(1)->viewport();
+    QVERIFY(Drop(widget, QPoint(10, 10), data));
 
-  const QString expected[2] = {left, right};
-  const QString designTitles[2] = {QStringLiteral("Text A"), QStringLiteral("Text B")};
-  for (int pane = 0; pane < 2; ++pane) {
-    if (expected[pane].isEmpty()) {
-      QCOMPARE(window_->txtBox(pane)->Text(), defaults[pane]);
-      QCOMPARE(window_->titleBox(pane)->Text(), designTitles[pane]);
-    } else {
-      QCOMPARE(window_->txtBox(pane)->Text(), QStringLiteral("file %1\n").arg(expected[pane].at(0)));
-      QCOMPARE(window_->titleBox(pane)->Text(), expected[pane]);
+    const QString expected[2] = {left, right};
+    const QString designTitles[2] = {QStringLiteral("Text A"), QStringLiteral("Text B")};
+    for (int pane = 0; pane < 2; ++pane) {
+        if (expected[pane].isEmpty()) {
+            QCOMPARE(window_->txtBox(pane)->Text(), defaults[pane]);
+            QCOMPARE(window_->titleBox(pane)->Text(), designTitles[pane]);
+        } else {
+            QCOMPARE(window_->txtBox(pane)->Text(),
+                     QStringLiteral("file %1\n").arg(expected[pane].at(0)));
+            QCOMPARE(window_->titleBox(pane)->Text(), expected[pane]);
+        }
     }
-  }
 }
 
 void TestFileDrops::textDroppedOnAPaneIsInsertedThere() {
-  const QString before = window_->txtBox(1)->Text();
-  QMimeData data;
-  data.setText(QStringLiteral("dropped words"));
-  Drop(window_->txtBox(1)->viewport(), QPoint(5, 5), data);
+    const QString before = window_->txtBox(1)->Text();
+    QMimeData data;
+    data.setText(QStringLiteral("dropped words"));
+    Drop(window_->txtBox(1)->viewport(), QPoint(5, 5), data);
 
-  const QString after = window_->txtBox(1)->Text();
-  QCOMPARE(after.size(), before.size() + 13);
-  QVERIFY(after.contains(QStringLiteral("dropped words")));
-  QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("Text B"));
-  // The kept bytes are still those of the default text.
-  QCOMPARE(DiffWinInspector::textClone(*window_, 1), before.toUtf8());
+    const QString after = window_->txtBox(1)->Text();
+    QCOMPARE(after.size(), before.size() + 13);
+    QVERIFY(after.contains(QStringLiteral("dropped words")));
+    QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("Text B"));
+    // The kept bytes are still those of the default text.
+    QCOMPARE(DiffWinInspector::textClone(*window_, 1), before.toUtf8());
 }
 
 PARAVUE_APP_TEST_MAIN(TestFileDrops)

@@ -19,176 +19,192 @@ const QString kLoadingTitle = QStringLiteral("読込み中（Escキーで中断�
 
 // Records the title box's text each time it is painted.
 class PaintedTexts : public QObject {
- public:
-  explicit PaintedTexts(platform::TextArea* box) : box_(box) { box->viewport()->installEventFilter(this); }
-  QStringList texts;
+public:
+    explicit PaintedTexts(platform::TextArea* box) : box_(box) {
+        box->viewport()->installEventFilter(this);
+    }
+    QStringList texts;
 
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) texts.append(box_->Text());
-    return false;
-  }
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            texts.append(box_->Text());
+        return false;
+    }
 
- private:
-  platform::TextArea* box_;
+private:
+    platform::TextArea* box_;
 };
 
-}  // namespace
+} // namespace
 
 class TestFileLoading : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void initTestCase();
-  void init();
-  void cleanup();
-  void keepsTheBytesAndShowsTheName();
-  void paintsTheLoadingTitleBeforeReading();
-  void linkLoadsItsTarget();
-  void emptyFiles();
-  void unreadableInputsChangeNothing_data();
-  void unreadableInputsChangeNothing();
-  void awkwardBytesLoad_data();
-  void awkwardBytesLoad();
-  void escapeStopsAfterTheCurrentBlock_data();
-  void escapeStopsAfterTheCurrentBlock();
-  void loadsA200MBFile();
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keepsTheBytesAndShowsTheName();
+    void paintsTheLoadingTitleBeforeReading();
+    void linkLoadsItsTarget();
+    void emptyFiles();
+    void unreadableInputsChangeNothing_data();
+    void unreadableInputsChangeNothing();
+    void awkwardBytesLoad_data();
+    void awkwardBytesLoad();
+    void escapeStopsAfterTheCurrentBlock_data();
+    void escapeStopsAfterTheCurrentBlock();
+    void loadsA200MBFile();
 
- private:
-  void load(const QString& path, int pane) { window_->setTextBox(QFileInfo(path), pane, window_->titleBox(pane)); }
+private:
+    void load(const QString& path, int pane) {
+        window_->setTextBox(QFileInfo(path), pane, window_->titleBox(pane));
+    }
 
-  QTemporaryDir dir_;
-  QLocalServer socketServer_;
-  DiffWin* window_ = nullptr;
+    QTemporaryDir dir_;
+    QLocalServer socketServer_;
+    DiffWin* window_ = nullptr;
 };
 
-void TestFileLoading::initTestCase() { QVERIFY(dir_.isValid()); }
+void TestFileLoading::initTestCase() {
+    QVERIFY(dir_.isValid());
+}
 
-void TestFileLoading::init() { window_ = FreshWindow(); }
+void TestFileLoading::init() {
+    window_ = FreshWindow();
+}
 
-void TestFileLoading::cleanup() { platform::Keyboard::HoldEscapeForTesting(false); }
+void TestFileLoading::cleanup() {
+    platform::Keyboard::HoldEscapeForTesting(false);
+}
 
 void TestFileLoading::keepsTheBytesAndShowsTheName() {
-  const QByteArray bytes = "first line\r\nsecond\rthird\n日本語\n";
-  load(WriteFile(dir_, QStringLiteral("some name.txt"), bytes), 1);
-  QCOMPARE(DiffWinInspector::textClone(*window_, 1), bytes);
-  QCOMPARE(window_->txtBox(1)->Text(), QStringLiteral("first line\nsecond\nthird\n日本語\n"));
-  QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("some name.txt"));
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("Text A"));
+    const QByteArray bytes = "first line\r\nsecond\rthird\n日本語\n";
+    load(WriteFile(dir_, QStringLiteral("some name.txt"), bytes), 1);
+    QCOMPARE(DiffWinInspector::textClone(*window_, 1), bytes);
+    QCOMPARE(window_->txtBox(1)->Text(), QStringLiteral("first line\nsecond\nthird\n日本語\n"));
+    QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("some name.txt"));
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("Text A"));
 }
 
 void TestFileLoading::paintsTheLoadingTitleBeforeReading() {
-  const QString path = WriteFile(dir_, QStringLiteral("painted.txt"), "x");
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
-  PaintedTexts painted(window_->titleBox(0));
-  load(path, 0);
-  QVERIFY(!painted.texts.isEmpty());
-  QCOMPARE(painted.texts.first(), kLoadingTitle);
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("painted.txt"));
+    const QString path = WriteFile(dir_, QStringLiteral("painted.txt"), "x");
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    PaintedTexts painted(window_->titleBox(0));
+    load(path, 0);
+    QVERIFY(!painted.texts.isEmpty());
+    QCOMPARE(painted.texts.first(), kLoadingTitle);
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("painted.txt"));
 }
 
 void TestFileLoading::linkLoadsItsTarget() {
-  const QString target = WriteFile(dir_, QStringLiteral("target.txt"), "target bytes");
-  const QString link = dir_.filePath(QStringLiteral("alias.txt"));
-  QVERIFY(QFile::link(target, link));
-  load(link, 0);
-  QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("target bytes"));
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("target.txt"));
+    const QString target = WriteFile(dir_, QStringLiteral("target.txt"), "target bytes");
+    const QString link = dir_.filePath(QStringLiteral("alias.txt"));
+    QVERIFY(QFile::link(target, link));
+    load(link, 0);
+    QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("target bytes"));
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("target.txt"));
 }
 
 void TestFileLoading::emptyFiles() {
-  const QString empty = WriteFile(dir_, QStringLiteral("empty.txt"), QByteArray());
-  load(empty, 0);
-  QCOMPARE(window_->txtBox(0)->Text(), QString());
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("empty.txt"));
-  QVERIFY(!window_->SameFilm()->Visible());
-  load(empty, 1);
-  QVERIFY(window_->SameFilm()->Visible());
+    const QString empty = WriteFile(dir_, QStringLiteral("empty.txt"), QByteArray());
+    load(empty, 0);
+    QCOMPARE(window_->txtBox(0)->Text(), QString());
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("empty.txt"));
+    QVERIFY(!window_->SameFilm()->Visible());
+    load(empty, 1);
+    QVERIFY(window_->SameFilm()->Visible());
 }
 
 void TestFileLoading::unreadableInputsChangeNothing_data() {
-  QTest::addColumn<QString>("path");
-  QTest::newRow("no item") << QString();
-  AddUnreadablePathRows(dir_, socketServer_);
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no item") << QString();
+    AddUnreadablePathRows(dir_, socketServer_);
 }
 
 void TestFileLoading::unreadableInputsChangeNothing() {
-  QFETCH(QString, path);
-  if (QTest::currentDataTag() == QLatin1String("unreadable") && ::geteuid() == 0) QSKIP("root reads every file");
+    QFETCH(QString, path);
+    if (QTest::currentDataTag() == QLatin1String("unreadable") && ::geteuid() == 0)
+        QSKIP("root reads every file");
 
-  // Both panes hold the same file, so the banner shows.
-  const QString same = WriteFile(dir_, QStringLiteral("same.txt"), "same\n");
-  load(same, 0);
-  load(same, 1);
-  QVERIFY(window_->SameFilm()->Visible());
+    // Both panes hold the same file, so the banner shows.
+    const QString same = WriteFile(dir_, QStringLiteral("same.txt"), "same\n");
+    load(same, 0);
+    load(same, 1);
+    QVERIFY(window_->SameFilm()->Visible());
 
-  load(path, 0);
-  QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("same\n"));
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("same.txt"));
-  QCOMPARE(DiffWinInspector::textClone(*window_, 0), QByteArray("same\n"));
-  QVERIFY(window_->SameFilm()->Visible());
+    load(path, 0);
+    QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("same\n"));
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("same.txt"));
+    QCOMPARE(DiffWinInspector::textClone(*window_, 0), QByteArray("same\n"));
+    QVERIFY(window_->SameFilm()->Visible());
 }
 
 void TestFileLoading::awkwardBytesLoad_data() {
-  QTest::addColumn<QByteArray>("bytes");
-  QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
 
-  QTest::newRow("NUL bytes") << QByteArray("a\0b\0\n\0", 6) << QString::fromLatin1("a\0b\0\n\0", 6);
-  QTest::newRow("invalid UTF-8") << QByteArray("ok \xff\xfe \xe3\x81 end") << QStringLiteral("ok \uFFFD\uFFFD \uFFFD end");
-  const QByteArray longLine(10 * 1024 * 1024, 'x');
-  QTest::newRow("a 10 MB line") << longLine << QString::fromLatin1(longLine);
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\0\n\0", 6)
+                               << QString::fromLatin1("a\0b\0\n\0", 6);
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("ok \xff\xfe \xe3\x81 end") << QStringLiteral("ok \uFFFD\uFFFD \uFFFD end");
+    const QByteArray longLine(10 * 1024 * 1024, 'x');
+    QTest::newRow("a 10 MB line") << longLine << QString::fromLatin1(longLine);
 }
 
 void TestFileLoading::awkwardBytesLoad() {
-  QFETCH(QByteArray, bytes);
-  QFETCH(QString, text);
-  load(WriteFile(dir_, QStringLiteral("awkward.bin"), bytes), 0);
-  QCOMPARE(DiffWinInspector::textClone(*window_, 0), bytes);
-  QCOMPARE(window_->txtBox(0)->Text(), text);
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("awkward.bin"));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    load(WriteFile(dir_, QStringLiteral("awkward.bin"), bytes), 0);
+    QCOMPARE(DiffWinInspector::textClone(*window_, 0), bytes);
+    QCOMPARE(window_->txtBox(0)->Text(), text);
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("awkward.bin"));
 }
 
 void TestFileLoading::escapeStopsAfterTheCurrentBlock_data() {
-  QTest::addColumn<int>("size");
-  QTest::addColumn<bool>("escape");
-  QTest::addColumn<int>("kept");
-  QTest::newRow("1024 bytes, Esc held") << 1024 << true << 1024;
-  QTest::newRow("1025 bytes, Esc held") << 1025 << true << 1024;
-  QTest::newRow("1025 bytes") << 1025 << false << 1025;
-  QTest::newRow("empty, Esc held") << 0 << true << 0;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("1024 bytes, Esc held") << 1024 << true << 1024;
+    QTest::newRow("1025 bytes, Esc held") << 1025 << true << 1024;
+    QTest::newRow("1025 bytes") << 1025 << false << 1025;
+    QTest::newRow("empty, Esc held") << 0 << true << 0;
 }
 
 void TestFileLoading::escapeStopsAfterTheCurrentBlock() {
-  QFETCH(int, size);
-  QFETCH(bool, escape);
-  QFETCH(int, kept);
-  QByteArray bytes(size, '\0');
-  for (int i = 0; i < size; ++i) bytes[i] = char('a' + i % 26);
-  const QString path = WriteFile(dir_, QStringLiteral("blocks.txt"), bytes);
+    QFETCH(int, size);
+    QFETCH(bool, escape);
+    QFETCH(int, kept);
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    const QString path = WriteFile(dir_, QStringLiteral("blocks.txt"), bytes);
 
-  platform::Keyboard::HoldEscapeForTesting(escape);
-  load(path, 1);
-  // A stopped read counts as a whole one: what was read is kept and shown.
-  QCOMPARE(DiffWinInspector::textClone(*window_, 1), bytes.first(kept));
-  QCOMPARE(window_->txtBox(1)->Text(), QString::fromLatin1(bytes.first(kept)));
-  QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("blocks.txt"));
+    platform::Keyboard::HoldEscapeForTesting(escape);
+    load(path, 1);
+    // A stopped read counts as a whole one: what was read is kept and shown.
+    QCOMPARE(DiffWinInspector::textClone(*window_, 1), bytes.first(kept));
+    QCOMPARE(window_->txtBox(1)->Text(), QString::fromLatin1(bytes.first(kept)));
+    QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("blocks.txt"));
 }
 
 void TestFileLoading::loadsA200MBFile() {
-  // 2048 lines of 100 KB, written line by line to keep the test's own memory low.
-  const QString path = dir_.filePath(QStringLiteral("big.txt"));
-  {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray line(100 * 1024, 'y');
-    line.back() = '\n';
-    for (int i = 0; i < 2048; ++i) QCOMPARE(file.write(line), line.size());
-  }
-  load(path, 0);
-  QCOMPARE(DiffWinInspector::textClone(*window_, 0).size(), qsizetype(200) * 1024 * 1024);
-  QCOMPARE(window_->txtBox(0)->Length(), 200 * 1024 * 1024);
-  QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("big.txt"));
-  QFile::remove(path);
+    // 2048 lines of 100 KB, written line by line to keep the test's own memory low.
+    const QString path = dir_.filePath(QStringLiteral("big.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray line(100 * 1024, 'y');
+        line.back() = '\n';
+        for (int i = 0; i < 2048; ++i)
+            QCOMPARE(file.write(line), line.size());
+    }
+    load(path, 0);
+    QCOMPARE(DiffWinInspector::textClone(*window_, 0).size(), qsizetype(200) * 1024 * 1024);
+    QCOMPARE(window_->txtBox(0)->Length(), 200 * 1024 * 1024);
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("big.txt"));
+    QFile::remove(path);
 }
 
 PARAVUE_APP_TEST_MAIN(TestFileLoading)

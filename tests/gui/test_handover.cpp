@@ -25,15 +25,13 @@ namespace {
 struct Receiver {
     DocumentHandOver handOver;
     QStringList opened;
-    Receiver()
-    {
+    Receiver() {
         handOver.OpenDocument = [this](const QString& path) { opened.append(path); };
     }
 };
 
 // Leaves a socket file behind as a program that crashed would.
-void leaveStaleSocket(const QString& path)
-{
+void leaveStaleSocket(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -45,7 +43,7 @@ void leaveStaleSocket(const QString& path)
     QVERIFY(QFile::exists(path));
 }
 
-}  // namespace
+} // namespace
 
 class TestHandOver : public QObject {
     Q_OBJECT
@@ -66,8 +64,7 @@ private:
     QTemporaryDir temp_;
 };
 
-void TestHandOver::initTestCase()
-{
+void TestHandOver::initTestCase() {
     // Each test program has its own runtime folder, so that tests run in parallel.
     QVERIFY(runtime_.isValid() && temp_.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
@@ -75,28 +72,26 @@ void TestHandOver::initTestCase()
     QCOMPARE(platform::PrivateRuntimeFolder(), runtime_.path());
 }
 
-void TestHandOver::privateRuntimeFolder_data()
-{
-    QTest::addColumn<QByteArray>("runtime");        // XDG_RUNTIME_DIR; empty: unset
+void TestHandOver::privateRuntimeFolder_data() {
+    QTest::addColumn<QByteArray>("runtime"); // XDG_RUNTIME_DIR; empty: unset
     QTest::addColumn<QFile::Permissions>("runtimeMode");
-    QTest::addColumn<QString>("ownFolderState");    // "", "open" (0755) or "link"
-    QTest::addColumn<bool>("expectOwnFolder");      // else empty
+    QTest::addColumn<QString>("ownFolderState"); // "", "open" (0755) or "link"
+    QTest::addColumn<bool>("expectOwnFolder");   // else empty
 
     const QFile::Permissions privateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QFile::Permissions groupMode = privateMode | QFile::ReadGroup | QFile::ExeGroup;
     QTest::newRow("runtime folder shared with the group")
         << QByteArray("shared") << groupMode << QString() << true;
-    QTest::newRow("runtime folder missing") << QByteArray("missing") << privateMode << QString()
-                                            << true;
+    QTest::newRow("runtime folder missing")
+        << QByteArray("missing") << privateMode << QString() << true;
     QTest::newRow("unset: own folder made") << QByteArray() << privateMode << QString() << true;
     QTest::newRow("own folder open to others")
         << QByteArray() << privateMode << QStringLiteral("open") << false;
-    QTest::newRow("own folder is a link") << QByteArray() << privateMode << QStringLiteral("link")
-                                          << false;
+    QTest::newRow("own folder is a link")
+        << QByteArray() << privateMode << QStringLiteral("link") << false;
 }
 
-void TestHandOver::privateRuntimeFolder()
-{
+void TestHandOver::privateRuntimeFolder() {
     QFETCH(QByteArray, runtime);
     QFETCH(QFile::Permissions, runtimeMode);
     QFETCH(QString, ownFolderState);
@@ -108,7 +103,8 @@ void TestHandOver::privateRuntimeFolder()
     if (ownFolderState == QLatin1String("open"))
         QVERIFY(QDir().mkdir(own, QFile::Permissions(0x7755)));
     if (ownFolderState == QLatin1String("link")) {
-        QVERIFY(QDir().mkdir(temp.filePath(QStringLiteral("elsewhere")), QFile::Permissions(0x7700)));
+        QVERIFY(
+            QDir().mkdir(temp.filePath(QStringLiteral("elsewhere")), QFile::Permissions(0x7700)));
         QVERIFY(QFile::link(temp.filePath(QStringLiteral("elsewhere")), own));
     }
     if (runtime.isEmpty()) {
@@ -131,29 +127,27 @@ void TestHandOver::privateRuntimeFolder()
     }
 }
 
-void TestHandOver::firstProgramOpensItsOwnFilesInOrder()
-{
+void TestHandOver::firstProgramOpensItsOwnFilesInOrder() {
     Receiver first;
     QCOMPARE(first.handOver.Start({QStringLiteral("b.txt"), QStringLiteral("/data/a.txt")}),
              Outcome::Receiving);
-    QVERIFY(first.opened.isEmpty());  // not before the event loop runs
+    QVERIFY(first.opened.isEmpty()); // not before the event loop runs
     const QStringList expected = {QDir::current().absoluteFilePath(QStringLiteral("b.txt")),
                                   QStringLiteral("/data/a.txt")};
     QTRY_COMPARE(first.opened, expected);
 }
 
-void TestHandOver::laterStartForwardsItsFiles()
-{
+void TestHandOver::laterStartForwardsItsFiles() {
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
     // Only this user may connect.
-    QCOMPARE(QFile::permissions(DocumentHandOver::SocketPath())
-                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    QCOMPARE(QFile::permissions(DocumentHandOver::SocketPath()) &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
 
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("rel/x.txt"), QStringLiteral("/a b/ü.txt"),
-                                   QStringLiteral("/c")}),
+    QCOMPARE(later.handOver.Start(
+                 {QStringLiteral("rel/x.txt"), QStringLiteral("/a b/ü.txt"), QStringLiteral("/c")}),
              Outcome::Forwarded);
     const QStringList expected = {QDir::current().absoluteFilePath(QStringLiteral("rel/x.txt")),
                                   QStringLiteral("/a b/ü.txt"), QStringLiteral("/c")};
@@ -167,8 +161,7 @@ void TestHandOver::laterStartForwardsItsFiles()
     QTRY_COMPARE(first.opened, expected + QStringList{QStringLiteral("/d")});
 }
 
-void TestHandOver::laterStartWithoutFilesRunsAlone()
-{
+void TestHandOver::laterStartWithoutFilesRunsAlone() {
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
     Receiver alone;
@@ -180,8 +173,7 @@ void TestHandOver::laterStartWithoutFilesRunsAlone()
     QVERIFY(alone.opened.isEmpty());
 }
 
-void TestHandOver::takesOverASocketLeftBehind()
-{
+void TestHandOver::takesOverASocketLeftBehind() {
     leaveStaleSocket(DocumentHandOver::SocketPath());
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
@@ -190,10 +182,9 @@ void TestHandOver::takesOverASocketLeftBehind()
     QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/f")});
 }
 
-void TestHandOver::ignoresMalformedMessages_data()
-{
+void TestHandOver::ignoresMalformedMessages_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("opened");  // before the well-formed message sent next
+    QTest::addColumn<QStringList>("opened"); // before the well-formed message sent next
     const QByteArray valid = DocumentHandOver::Message({QStringLiteral("/ok")});
     const QByteArray header = valid.first(valid.size() - 4);
 
@@ -204,14 +195,15 @@ void TestHandOver::ignoresMalformedMessages_data()
     QTest::newRow("length beyond the limit")
         << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QStringList();
     QTest::newRow("no NUL after the last path") << header + QByteArray("/ok!", 4) << QStringList();
-    QTest::newRow("relative path") << DocumentHandOver::Message({QStringLiteral("ok")}) << QStringList();
-    QTest::newRow("empty path") << DocumentHandOver::Message({QString(), QStringLiteral("/ok")}) << QStringList();
+    QTest::newRow("relative path")
+        << DocumentHandOver::Message({QStringLiteral("ok")}) << QStringList();
+    QTest::newRow("empty path") << DocumentHandOver::Message({QString(), QStringLiteral("/ok")})
+                                << QStringList();
     QTest::newRow("bytes after the message") << valid + "x" << QStringList();
     QTest::newRow("cut short") << valid.chopped(1) << QStringList();
 }
 
-void TestHandOver::ignoresMalformedMessages()
-{
+void TestHandOver::ignoresMalformedMessages() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, opened);
     Receiver first;

@@ -23,229 +23,241 @@ constexpr int kPaneHeight = 402;
 
 // The row at which the straight edge from (0, y0) to (stripWidth, y1)
 // crosses the middle of column x.
-double EdgeAt(int y0, int y1, int x) { return y0 + (y1 - y0) * (x + 0.5) / kStripWidth; }
+double EdgeAt(int y0, int y1, int x) {
+    return y0 + (y1 - y0) * (x + 0.5) / kStripWidth;
+}
 
-}  // namespace
+} // namespace
 
 class StripTest : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private:
-  DiffWin* win_ = nullptr;
+private:
+    DiffWin* win_ = nullptr;
 
-  QImage Picture() const { return *win_->diffCanvas()->Backdrop(); }
+    QImage Picture() const { return *win_->diffCanvas()->Backdrop(); }
 
-  // Checks one pixel; where names the check in a failure.
-  static bool Is(const QImage& picture, int x, int y, QRgb colour, const char* where) {
-    const bool ok = picture.pixel(x, y) == colour;
-    if (!ok) qWarning("%s: pixel (%d, %d) is %08x", where, x, y, picture.pixel(x, y));
-    return ok;
-  }
-
-  // Scrolls the panes and repaints the strip as the 100-ms watch does.
-  void ScrollTo(int left, int right) {
-    win_->txtBox(0)->SetScrollPosition(left);
-    win_->txtBox(1)->SetScrollPosition(right);
-    win_->Timer1()->RaiseAction();
-  }
-
- private slots:
-  void initTestCase() {
-    win_ = DiffWin::Instance();
-    QVERIFY(QTest::qWaitForWindowExposed(win_));
-    QCOMPARE(win_->txtBox(0)->Height(), kPaneHeight);
-    QCOMPARE(win_->txtBox(1)->Height(), kPaneHeight);
-  }
-
-  // Panes scrolled to line 50 of 200.
-  void lineEdges_data() {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<bool>("topEdge");
-    QTest::addColumn<int>("expected");  // -1: the line's first row; -2: its last row
-    QTest::newRow("visible line, top") << 55 << true << -1;
-    QTest::newRow("visible line, bottom") << 55 << false << -2;
-    QTest::newRow("first visible line, top") << 50 << true << -1;
-    QTest::newRow("first visible line, bottom") << 50 << false << -2;
-    QTest::newRow("above the view, top") << 10 << true << 4;
-    QTest::newRow("above the view, bottom") << 49 << false << 4;
-    QTest::newRow("first line of the text, above the view") << 0 << true << 4;
-    QTest::newRow("below the view, top") << 150 << true << 398;
-    QTest::newRow("below the view, bottom") << 199 << false << 398;
-  }
-
-  void lineEdges() {
-    QFETCH(int, line);
-    QFETCH(bool, topEdge);
-    QFETCH(int, expected);
-    const QString text = Joined(NumberedLines(200));
-    ShowTexts(*win_, text, text);
-    ScrollTo(50, 50);
-    const auto [first, last] = RowsOfLine(*win_->txtBox(0), line);
-    if (expected == -1) expected = first;
-    if (expected == -2) expected = last;
-    QVERIFY(expected >= 0);
-    QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, line, topEdge), expected);
-  }
-
-  // Below an empty last line the pane answers that line's start on every
-  // row, so its bottom edge is found at the walk's limit.
-  void bottomOfAnEmptyLastLine() {
-    ShowTexts(*win_, QStringLiteral("a\nb\n"), QStringLiteral("a\nb\n"));
-    QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, false), 100000);
-    QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, true), RowsOfLine(*win_->txtBox(0), 2).first);
-  }
-
-  // Lines typed above a block move it: after the comparison the pane's line
-  // offsets and the block's rows are those of the edited text.
-  void stripFollowsAnEditThatAddsLines() {
-    QStringList right = NumberedLines(40);
-    right[20] = QStringLiteral("other 20");
-    ShowTexts(*win_, Joined(NumberedLines(40)), Joined(right));
-    const int rowBefore = DiffWinInspector::yPosOfLine(*win_, 0, 20, true);
-
-    platform::TextArea* left = win_->txtBox(0);
-    QTextCursor cursor(left->document()->findBlockByNumber(5));
-    cursor.insertText(QStringLiteral("new\nnew\n"));
-    win_->Timer2()->RaiseAction();
-    win_->Timer1()->RaiseAction();
-    QCOMPARE(comparison_test::Blocks(*win_),
-             (std::vector<comparison_test::Block>{{5, 6, 5, -1}, {22, 22, 20, 20}}));
-
-    const QString text = left->Text();
-    int offset = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int k = 0; k < lines.size(); ++k) {
-      QCOMPARE(left->CharPosAtLineNum(k), offset);
-      offset += int(lines[k].size()) + 1;
+    // Checks one pixel; where names the check in a failure.
+    static bool Is(const QImage& picture, int x, int y, QRgb colour, const char* where) {
+        const bool ok = picture.pixel(x, y) == colour;
+        if (!ok)
+            qWarning("%s: pixel (%d, %d) is %08x", where, x, y, picture.pixel(x, y));
+        return ok;
     }
-    const int rowAfter = DiffWinInspector::yPosOfLine(*win_, 0, 22, true);
-    QCOMPARE(rowAfter, RowsOfLine(*left, 22).first);
-    QVERIFY(rowAfter > rowBefore);
-    QVERIFY(Is(Picture(), 0, rowAfter, kDifferent, "moved block"));
-  }
 
-  void equalTextsPaintThePlainColour() {
-    const QString text = Joined(NumberedLines(50));
-    ShowTexts(*win_, text, text);
-    const QImage picture = Picture();
-    QCOMPARE(picture.size(), QSize(kStripWidth, kPaneHeight));
-    QCOMPARE(picture.format(), QImage::Format_RGB16);
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) QVERIFY(Is(picture, x, y, kSame, "equal texts"));
-  }
-
-  // Lines 3 and 4 differ on both sides: the block spans their rows across
-  // the whole strip.
-  void blockOnTheRowsOfItsLines() {
-    QStringList right = NumberedLines(20);
-    right[3] = QStringLiteral("other 3");
-    right[4] = QStringLiteral("other 4");
-    ShowTexts(*win_, Joined(NumberedLines(20)), Joined(right));
-    QCOMPARE(comparison_test::Blocks(*win_), (std::vector<comparison_test::Block>{{3, 4, 3, 4}}));
-    const int top = RowsOfLine(*win_->txtBox(0), 3).first;
-    const int bottom = RowsOfLine(*win_->txtBox(0), 4).second;
-    QCOMPARE(RowsOfLine(*win_->txtBox(1), 3).first, top);
-    QVERIFY(top > 0 && bottom > top + 10);
-
-    const QImage picture = Picture();
-    for (int x : {0, kStripWidth / 2, kStripWidth - 1}) {
-      QVERIFY(Is(picture, x, top - 1, kSame, "line 2"));
-      QVERIFY(Is(picture, x, top, kDifferent, "top row of line 3"));
-      QVERIFY(Is(picture, x, bottom - 1, kDifferent, "line 4"));
-      QVERIFY(Is(picture, x, bottom + 1, kSame, "line 5"));
+    // Scrolls the panes and repaints the strip as the 100-ms watch does.
+    void ScrollTo(int left, int right) {
+        win_->txtBox(0)->SetScrollPosition(left);
+        win_->txtBox(1)->SetScrollPosition(right);
+        win_->Timer1()->RaiseAction();
     }
-  }
 
-  // Lines only on one side: a triangle whose tip sits at the top edge of the
-  // line before which they stand on the other side.
-  void oneSidedBlocksAreTriangles_data() {
-    QTest::addColumn<bool>("onlyRight");
-    QTest::newRow("lines only in the right pane") << true;
-    QTest::newRow("lines only in the left pane") << false;
-  }
-
-  void oneSidedBlocksAreTriangles() {
-    QFETCH(bool, onlyRight);
-    QStringList longer = NumberedLines(20);
-    longer.insert(5, QStringLiteral("extra 1"));
-    longer.insert(6, QStringLiteral("extra 2"));
-    const QString shorter = Joined(NumberedLines(20));
-    ShowTexts(*win_, onlyRight ? shorter : Joined(longer), onlyRight ? Joined(longer) : shorter);
-    const comparison_test::Block block = onlyRight ? comparison_test::Block{5, -1, 5, 6} : comparison_test::Block{5, 6, 5, -1};
-    QCOMPARE(comparison_test::Blocks(*win_), (std::vector<comparison_test::Block>{block}));
-
-    // Both panes show line 5 on the same rows; the lines present on one
-    // side only are lines 5 and 6 there.
-    platform::TextArea* longPane = win_->txtBox(onlyRight ? 1 : 0);
-    const int tip = RowsOfLine(*win_->txtBox(onlyRight ? 0 : 1), 5).first;
-    QCOMPARE(RowsOfLine(*longPane, 5).first, tip);
-    const int bottom = RowsOfLine(*longPane, 6).second;
-    const int tipColumn = onlyRight ? 0 : kStripWidth - 1;
-    const int wideColumn = onlyRight ? kStripWidth - 1 : 0;
-
-    const QImage picture = Picture();
-    for (int x : {0, kStripWidth / 2, kStripWidth - 1}) QVERIFY(Is(picture, x, tip - 1, kSame, "above the block"));
-    QVERIFY(Is(picture, wideColumn, tip, kDifferent, "wide side, first row"));
-    QVERIFY(Is(picture, wideColumn, bottom - 1, kDifferent, "wide side, last row"));
-    QVERIFY(Is(picture, wideColumn, bottom + 1, kSame, "wide side, below"));
-    QVERIFY(Is(picture, tipColumn, tip + 2, kSame, "beside the tip"));
-    const int half = int(EdgeAt(tip, bottom, kStripWidth / 2));
-    QVERIFY(Is(picture, kStripWidth / 2, half - 2, kDifferent, "middle, inside"));
-    QVERIFY(Is(picture, kStripWidth / 2, half + 2, kSame, "middle, outside"));
-  }
-
-  // A block out of the left pane's view is drawn from row 4 (above it) or
-  // row 398 (below it) to its lines in the right pane.
-  void blocksOutOfView_data() {
-    QTest::addColumn<int>("leftScroll");
-    QTest::addColumn<int>("row");
-    QTest::newRow("above the view") << 130 << 4;
-    QTest::newRow("below the view") << 0 << 398;
-  }
-
-  void blocksOutOfView() {
-    QFETCH(int, leftScroll);
-    QFETCH(int, row);
-    QStringList right = NumberedLines(200);
-    right[100] = QStringLiteral("other 100");
-    ShowTexts(*win_, Joined(NumberedLines(200)), Joined(right));
-    ScrollTo(leftScroll, 95);
-    QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 100, true), row);
-    QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 100, false), row);
-    const auto [top, bottom] = RowsOfLine(*win_->txtBox(1), 100);
-    QVERIFY(top > 0);
-
-    // Both edges run from the row at the left side to the line's rows at the
-    // right side.
-    const QImage picture = Picture();
-    for (int x : {kStripWidth / 2, kStripWidth - 1}) {
-      const double upper = EdgeAt(row, top, x);
-      const double lower = EdgeAt(row, bottom, x);
-      QVERIFY(Is(picture, x, int(upper) + 1, kDifferent, "inside, near the upper edge"));
-      QVERIFY(Is(picture, x, int(lower) - 1, kDifferent, "inside, near the lower edge"));
-      QVERIFY(Is(picture, x, int(upper) - 2, kSame, "above the upper edge"));
-      QVERIFY(Is(picture, x, int(lower) + 2, kSame, "below the lower edge"));
+private slots:
+    void initTestCase() {
+        win_ = DiffWin::Instance();
+        QVERIFY(QTest::qWaitForWindowExposed(win_));
+        QCOMPARE(win_->txtBox(0)->Height(), kPaneHeight);
+        QCOMPARE(win_->txtBox(1)->Height(), kPaneHeight);
     }
-  }
 
-  // Out of view on both sides: all four corners on row 4, or on row 398,
-  // so the polygon is flat and the strip stays plain.
-  void blocksOutOfViewOnBothSides() {
-    QStringList right = NumberedLines(200);
-    right[10] = QStringLiteral("other 10");
-    right[150] = QStringLiteral("other 150");
-    ShowTexts(*win_, Joined(NumberedLines(200)), Joined(right));
-    ScrollTo(60, 60);
-    for (int pane : {0, 1}) {
-      for (bool topEdge : {true, false}) {
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, pane, 10, topEdge), 4);
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, pane, 150, topEdge), 398);
-      }
+    // Panes scrolled to line 50 of 200.
+    void lineEdges_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("topEdge");
+        QTest::addColumn<int>("expected"); // -1: the line's first row; -2: its last row
+        QTest::newRow("visible line, top") << 55 << true << -1;
+        QTest::newRow("visible line, bottom") << 55 << false << -2;
+        QTest::newRow("first visible line, top") << 50 << true << -1;
+        QTest::newRow("first visible line, bottom") << 50 << false << -2;
+        QTest::newRow("above the view, top") << 10 << true << 4;
+        QTest::newRow("above the view, bottom") << 49 << false << 4;
+        QTest::newRow("first line of the text, above the view") << 0 << true << 4;
+        QTest::newRow("below the view, top") << 150 << true << 398;
+        QTest::newRow("below the view, bottom") << 199 << false << 398;
     }
-    const QImage picture = Picture();
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) QVERIFY(Is(picture, x, y, kSame, "both out of view"));
-  }
+
+    void lineEdges() {
+        QFETCH(int, line);
+        QFETCH(bool, topEdge);
+        QFETCH(int, expected);
+        const QString text = Joined(NumberedLines(200));
+        ShowTexts(*win_, text, text);
+        ScrollTo(50, 50);
+        const auto [first, last] = RowsOfLine(*win_->txtBox(0), line);
+        if (expected == -1)
+            expected = first;
+        if (expected == -2)
+            expected = last;
+        QVERIFY(expected >= 0);
+        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, line, topEdge), expected);
+    }
+
+    // Below an empty last line the pane answers that line's start on every
+    // row, so its bottom edge is found at the walk's limit.
+    void bottomOfAnEmptyLastLine() {
+        ShowTexts(*win_, QStringLiteral("a\nb\n"), QStringLiteral("a\nb\n"));
+        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, false), 100000);
+        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, true),
+                 RowsOfLine(*win_->txtBox(0), 2).first);
+    }
+
+    // Lines typed above a block move it: after the comparison the pane's line
+    // offsets and the block's rows are those of the edited text.
+    void stripFollowsAnEditThatAddsLines() {
+        QStringList right = NumberedLines(40);
+        right[20] = QStringLiteral("other 20");
+        ShowTexts(*win_, Joined(NumberedLines(40)), Joined(right));
+        const int rowBefore = DiffWinInspector::yPosOfLine(*win_, 0, 20, true);
+
+        platform::TextArea* left = win_->txtBox(0);
+        QTextCursor cursor(left->document()->findBlockByNumber(5));
+        cursor.insertText(QStringLiteral("new\nnew\n"));
+        win_->Timer2()->RaiseAction();
+        win_->Timer1()->RaiseAction();
+        QCOMPARE(comparison_test::Blocks(*win_),
+                 (std::vector<comparison_test::Block>{{5, 6, 5, -1}, {22, 22, 20, 20}}));
+
+        const QString text = left->Text();
+        int offset = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int k = 0; k < lines.size(); ++k) {
+            QCOMPARE(left->CharPosAtLineNum(k), offset);
+            offset += int(lines[k].size()) + 1;
+        }
+        const int rowAfter = DiffWinInspector::yPosOfLine(*win_, 0, 22, true);
+        QCOMPARE(rowAfter, RowsOfLine(*left, 22).first);
+        QVERIFY(rowAfter > rowBefore);
+        QVERIFY(Is(Picture(), 0, rowAfter, kDifferent, "moved block"));
+    }
+
+    void equalTextsPaintThePlainColour() {
+        const QString text = Joined(NumberedLines(50));
+        ShowTexts(*win_, text, text);
+        const QImage picture = Picture();
+        QCOMPARE(picture.size(), QSize(kStripWidth, kPaneHeight));
+        QCOMPARE(picture.format(), QImage::Format_RGB16);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QVERIFY(Is(picture, x, y, kSame, "equal texts"));
+    }
+
+    // Lines 3 and 4 differ on both sides: the block spans their rows across
+    // the whole strip.
+    void blockOnTheRowsOfItsLines() {
+        QStringList right = NumberedLines(20);
+        right[3] = QStringLiteral("other 3");
+        right[4] = QStringLiteral("other 4");
+        ShowTexts(*win_, Joined(NumberedLines(20)), Joined(right));
+        QCOMPARE(comparison_test::Blocks(*win_),
+                 (std::vector<comparison_test::Block>{{3, 4, 3, 4}}));
+        const int top = RowsOfLine(*win_->txtBox(0), 3).first;
+        const int bottom = RowsOfLine(*win_->txtBox(0), 4).second;
+        QCOMPARE(RowsOfLine(*win_->txtBox(1), 3).first, top);
+        QVERIFY(top > 0 && bottom > top + 10);
+
+        const QImage picture = Picture();
+        for (int x : {0, kStripWidth / 2, kStripWidth - 1}) {
+            QVERIFY(Is(picture, x, top - 1, kSame, "line 2"));
+            QVERIFY(Is(picture, x, top, kDifferent, "top row of line 3"));
+            QVERIFY(Is(picture, x, bottom - 1, kDifferent, "line 4"));
+            QVERIFY(Is(picture, x, bottom + 1, kSame, "line 5"));
+        }
+    }
+
+    // Lines only on one side: a triangle whose tip sits at the top edge of the
+    // line before which they stand on the other side.
+    void oneSidedBlocksAreTriangles_data() {
+        QTest::addColumn<bool>("onlyRight");
+        QTest::newRow("lines only in the right pane") << true;
+        QTest::newRow("lines only in the left pane") << false;
+    }
+
+    void oneSidedBlocksAreTriangles() {
+        QFETCH(bool, onlyRight);
+        QStringList longer = NumberedLines(20);
+        longer.insert(5, QStringLiteral("extra 1"));
+        longer.insert(6, QStringLiteral("extra 2"));
+        const QString shorter = Joined(NumberedLines(20));
+        ShowTexts(*win_, onlyRight ? shorter : Joined(longer),
+                  onlyRight ? Joined(longer) : shorter);
+        const comparison_test::Block block =
+            onlyRight ? comparison_test::Block{5, -1, 5, 6} : comparison_test::Block{5, 6, 5, -1};
+        QCOMPARE(comparison_test::Blocks(*win_), (std::vector<comparison_test::Block>{block}));
+
+        // Both panes show line 5 on the same rows; the lines present on one
+        // side only are lines 5 and 6 there.
+        platform::TextArea* longPane = win_->txtBox(onlyRight ? 1 : 0);
+        const int tip = RowsOfLine(*win_->txtBox(onlyRight ? 0 : 1), 5).first;
+        QCOMPARE(RowsOfLine(*longPane, 5).first, tip);
+        const int bottom = RowsOfLine(*longPane, 6).second;
+        const int tipColumn = onlyRight ? 0 : kStripWidth - 1;
+        const int wideColumn = onlyRight ? kStripWidth - 1 : 0;
+
+        const QImage picture = Picture();
+        for (int x : {0, kStripWidth / 2, kStripWidth - 1})
+            QVERIFY(Is(picture, x, tip - 1, kSame, "above the block"));
+        QVERIFY(Is(picture, wideColumn, tip, kDifferent, "wide side, first row"));
+        QVERIFY(Is(picture, wideColumn, bottom - 1, kDifferent, "wide side, last row"));
+        QVERIFY(Is(picture, wideColumn, bottom + 1, kSame, "wide side, below"));
+        QVERIFY(Is(picture, tipColumn, tip + 2, kSame, "beside the tip"));
+        const int half = int(EdgeAt(tip, bottom, kStripWidth / 2));
+        QVERIFY(Is(picture, kStripWidth / 2, half - 2, kDifferent, "middle, inside"));
+        QVERIFY(Is(picture, kStripWidth / 2, half + 2, kSame, "middle, outside"));
+    }
+
+    // A block out of the left pane's view is drawn from row 4 (above it) or
+    // row 398 (below it) to its lines in the right pane.
+    void blocksOutOfView_data() {
+        QTest::addColumn<int>("leftScroll");
+        QTest::addColumn<int>("row");
+        QTest::newRow("above the view") << 130 << 4;
+        QTest::newRow("below the view") << 0 << 398;
+    }
+
+    void blocksOutOfView() {
+        QFETCH(int, leftScroll);
+        QFETCH(int, row);
+        QStringList right = NumberedLines(200);
+        right[100] = QStringLiteral("other 100");
+        ShowTexts(*win_, Joined(NumberedLines(200)), Joined(right));
+        ScrollTo(leftScroll, 95);
+        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 100, true), row);
+        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 100, false), row);
+        const auto [top, bottom] = RowsOfLine(*win_->txtBox(1), 100);
+        QVERIFY(top > 0);
+
+        // Both edges run from the row at the left side to the line's rows at the
+        // right side.
+        const QImage picture = Picture();
+        for (int x : {kStripWidth / 2, kStripWidth - 1}) {
+            const double upper = EdgeAt(row, top, x);
+            const double lower = EdgeAt(row, bottom, x);
+            QVERIFY(Is(picture, x, int(upper) + 1, kDifferent, "inside, near the upper edge"));
+            QVERIFY(Is(picture, x, int(lower) - 1, kDifferent, "inside, near the lower edge"));
+            QVERIFY(Is(picture, x, int(upper) - 2, kSame, "above the upper edge"));
+            QVERIFY(Is(picture, x, int(lower) + 2, kSame, "below the lower edge"));
+        }
+    }
+
+    // Out of view on both sides: all four corners on row 4, or on row 398,
+    // so the polygon is flat and the strip stays plain.
+    void blocksOutOfViewOnBothSides() {
+        QStringList right = NumberedLines(200);
+        right[10] = QStringLiteral("other 10");
+        right[150] = QStringLiteral("other 150");
+        ShowTexts(*win_, Joined(NumberedLines(200)), Joined(right));
+        ScrollTo(60, 60);
+        for (int pane : {0, 1}) {
+            for (bool topEdge : {true, false}) {
+                QCOMPARE(DiffWinInspector::yPosOfLine(*win_, pane, 10, topEdge), 4);
+                QCOMPARE(DiffWinInspector::yPosOfLine(*win_, pane, 150, topEdge), 398);
+            }
+        }
+        const QImage picture = Picture();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QVERIFY(Is(picture, x, y, kSame, "both out of view"));
+    }
 };
 
 PARAVUE_APP_TEST_MAIN(StripTest)
