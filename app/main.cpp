@@ -5,9 +5,11 @@
 
 #include "App.h"
 #include "DocumentHandOver.h"
+#include "MemoryReuse.h"
 #include "Startup.h"
 
 int main(int argc, char* argv[]) {
+    platform::KeepFreedMemoryForReuse();
     _InitFileTypes();
     const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
     // Files named at launch (a file manager's "Open with"): while the program
