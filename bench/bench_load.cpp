@@ -26,6 +26,7 @@
 #include <unicode/ucnv.h>
 
 #include "MemoryReuse.h"
+#include "PeakMemory.h"
 #include "BinaryStream.h"
 #include "Keyboard.h"
 #include "TextEncoding.h"
@@ -38,17 +39,6 @@ struct DiffWinInspector {
 };
 
 namespace {
-
-// Peak resident memory of this process so far, in MB.
-double PeakMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
 
 // Starts counting the peak afresh from the current size.
 void ResetPeak() {

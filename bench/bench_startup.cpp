@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "PeakMemory.h"
+
 namespace {
 
 constexpr QRgb kSame = 0x99CCFF;
@@ -117,16 +119,6 @@ bool ShowsTheFilesCompared(const QImage& screen) {
             if (!Matches(screen.pixel(x, y), kSame))
                 return false;
     return true;
-}
-
-double PeakMegabytes(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-#include <unicode/ucnv.h>
-
+#include "IcuEncode.h"
 #include "TextEncoding.h"
 
 using platform::TextEncoding;
@@ -14,27 +13,10 @@ Q_DECLARE_METATYPE(platform::TextEncoding)
 
 namespace {
 
-// `text` in the ICU encoding `name`; fails the test on a character that the
-// encoding lacks, so that a fixture cannot silently lose characters.
-QByteArray encode(const char* name, const QString& text) {
-    UErrorCode error = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(name, &error);
-    ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
-    QByteArray bytes(text.size() * 8 + 16, '\0');
-    const int32_t length =
-        ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
-                        reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &error);
-    ucnv_close(converter);
-    if (U_FAILURE(error))
-        qFatal("fixture cannot be encoded in %s: %s", name, u_errorName(error));
-    bytes.truncate(length);
-    return bytes;
-}
-
 // The two bytes of a character of the supplementary kanji set, as ICU's
 // ISO-2022-JP-2 encoder writes them after the designation ESC $ ( D.
 QByteArray jisX0212Pair(char16_t character) {
-    const QByteArray encoded = encode("ISO-2022-JP-2", QString(QChar(character)));
+    const QByteArray encoded = IcuEncode("ISO-2022-JP-2", QString(QChar(character)));
     const qsizetype at = encoded.indexOf("\x1b$(D");
     if (at < 0)
         qFatal("U+%04X is not in the supplementary kanji set", unsigned(character));
@@ -70,17 +52,17 @@ void TestEncodings::roundTripsTextEncodedByIcu_data() {
 
     const QString withHalfWidth = kJapanese + kHalfWidth;
     const QString utf8Text = withHalfWidth + QStringLiteral("é 😀");
-    QTest::newRow("UTF-8") << Encodings::UTF8() << encode("UTF-8", utf8Text) << utf8Text;
-    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << encode("Shift_JIS", withHalfWidth)
+    QTest::newRow("UTF-8") << Encodings::UTF8() << IcuEncode("UTF-8", utf8Text) << utf8Text;
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << IcuEncode("Shift_JIS", withHalfWidth)
                                << withHalfWidth;
-    QTest::newRow("EUC-JP") << Encodings::EUCJapanese() << encode("EUC-JP", withHalfWidth)
+    QTest::newRow("EUC-JP") << Encodings::EUCJapanese() << IcuEncode("EUC-JP", withHalfWidth)
                             << withHalfWidth;
-    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << encode("ISO-2022-JP", kJapanese)
+    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << IcuEncode("ISO-2022-JP", kJapanese)
                                  << kJapanese;
     const QString windowsText = withHalfWidth + QStringLiteral("①Ⅱ");
-    QTest::newRow("cp932") << Encodings::DOSJapanese() << encode("cp932", windowsText)
+    QTest::newRow("cp932") << Encodings::DOSJapanese() << IcuEncode("cp932", windowsText)
                            << windowsText;
-    QTest::newRow("ASCII") << Encodings::ASCII() << encode("US-ASCII", kAscii) << kAscii;
+    QTest::newRow("ASCII") << Encodings::ASCII() << IcuEncode("US-ASCII", kAscii) << kAscii;
 }
 
 void TestEncodings::roundTripsTextEncodedByIcu() {
@@ -92,7 +74,7 @@ void TestEncodings::roundTripsTextEncodedByIcu() {
 
 void TestEncodings::macJapaneseSingleBytes() {
     // 0x83 0x5C is katakana "so": its 0x5C is a trail byte and no yen sign.
-    const QByteArray bytes = encode("Shift_JIS", kJapanese) + "\x5c\x80\xa0\xfd\xfe\xff\x83\x5c";
+    const QByteArray bytes = IcuEncode("Shift_JIS", kJapanese) + "\x5c\x80\xa0\xfd\xfe\xff\x83\x5c";
     QString expected = kJapanese;
     expected.replace(u'\\', u'\u00A5');
     expected += QStringLiteral("\u00A5\\\u00A0\u00A9\u2122\u2026ソ");
@@ -170,7 +152,7 @@ void TestEncodings::decodesLargeInput() {
     // One 10 MB line of three-byte characters, and the same in Shift_JIS.
     const QString line = QString(u'漢').repeated(10 * 1024 * 1024 / 3);
     QCOMPARE(Encodings::UTF8().Decode(line.toUtf8()), line);
-    QCOMPARE(Encodings::ShiftJIS().Decode(encode("Shift_JIS", line)), line);
+    QCOMPARE(Encodings::ShiftJIS().Decode(IcuEncode("Shift_JIS", line)), line);
 }
 
 QTEST_GUILESS_MAIN(TestEncodings)

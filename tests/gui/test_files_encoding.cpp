@@ -3,10 +3,9 @@
 // row, and the banner that tells equal texts after loads and encoding
 // choices but not after edits.
 
-#include <unicode/ucnv.h>
-
 #include "AppTestMain.h"
 #include "FilesTestSupport.h"
+#include "IcuEncode.h"
 
 using namespace files_test;
 
@@ -22,22 +21,6 @@ const QStringList kRows = {
     QStringLiteral("日本語 Windows(DOS)"),
     QStringLiteral("ASCII"),
 };
-
-// `text` encoded by ICU's converter `name`.
-QByteArray Encode(const char* name, const QString& text) {
-    UErrorCode error = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(name, &error);
-    ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
-    QByteArray bytes(text.size() * 8 + 16, '\0');
-    const int32_t length =
-        ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
-                        reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &error);
-    ucnv_close(converter);
-    if (U_FAILURE(error))
-        qFatal("cannot encode the fixture in %s: %s", name, u_errorName(error));
-    bytes.truncate(length);
-    return bytes;
-}
 
 const QString kJapanese = QStringLiteral("日本語のテキスト\n二行目：漢字とかな\n");
 
@@ -101,13 +84,14 @@ void TestEncodingMenus::eachRowShowsTheKeptBytes_data() {
 
     const QString ascii = QStringLiteral("plain ASCII\n~\\\n");
     QTest::newRow("UTF-8") << 0 << kJapanese.toUtf8() << kJapanese;
-    QTest::newRow("Shift_JIS") << 1 << Encode("Shift_JIS", kJapanese + ascii) << kJapanese + ascii;
-    QTest::newRow("Mac OS Japanese") << 2 << Encode("Shift_JIS", kJapanese + ascii) + "\xfd"
+    QTest::newRow("Shift_JIS") << 1 << IcuEncode("Shift_JIS", kJapanese + ascii)
+                               << kJapanese + ascii;
+    QTest::newRow("Mac OS Japanese") << 2 << IcuEncode("Shift_JIS", kJapanese + ascii) + "\xfd"
                                      << kJapanese + QStringLiteral("plain ASCII\n~¥\n©");
-    QTest::newRow("EUC-JP") << 3 << Encode("EUC-JP", kJapanese) << kJapanese;
+    QTest::newRow("EUC-JP") << 3 << IcuEncode("EUC-JP", kJapanese) << kJapanese;
     QTest::newRow("JIS X 0212") << 4 << QByteArray("0!0\"\n") << QStringLiteral("丂丄\n");
-    QTest::newRow("ISO-2022-JP") << 5 << Encode("ISO-2022-JP", kJapanese) << kJapanese;
-    QTest::newRow("cp932") << 6 << Encode("cp932", kJapanese + QStringLiteral("①\n"))
+    QTest::newRow("ISO-2022-JP") << 5 << IcuEncode("ISO-2022-JP", kJapanese) << kJapanese;
+    QTest::newRow("cp932") << 6 << IcuEncode("cp932", kJapanese + QStringLiteral("①\n"))
                            << kJapanese + QStringLiteral("①\n");
     QTest::newRow("ASCII") << 7 << QByteArray("ascii \xe6\x97\xa5\n")
                            << QStringLiteral("ascii \uFFFD\uFFFD\uFFFD\n");
@@ -136,7 +120,7 @@ void TestEncodingMenus::eachRowShowsTheKeptBytes() {
 }
 
 void TestEncodingMenus::choosingAgainReplacesEdits() {
-    const QByteArray bytes = Encode("Shift_JIS", kJapanese);
+    const QByteArray bytes = IcuEncode("Shift_JIS", kJapanese);
     load(WriteFile(dir_, QStringLiteral("sjis.txt"), bytes), 0);
     const QString asUtf8 = window_->txtBox(0)->Text();
     QVERIFY(asUtf8.contains(QChar(0xFFFD)));
