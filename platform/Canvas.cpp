@@ -56,7 +56,36 @@ void Canvas::wheelEvent(QWheelEvent* event) {
         event->ignore();
 }
 
+namespace {
+
+// Shift, Control and the like pressed alone type no key.
+bool IsModifierAlone(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void Canvas::keyPressEvent(QKeyEvent* event) {
+    if (IsModifierAlone(event->key())) {
+        event->ignore();
+        return;
+    }
     QString key = event->text();
     if (event->key() == Qt::Key_Tab)
         key = QStringLiteral("\t");

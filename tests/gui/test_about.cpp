@@ -61,6 +61,7 @@ private slots:
     void pressHidesAndKeepsInstance();
     void keyOnIconHides_data();
     void keyOnIconHides();
+    void modifierAloneKeepsTheBox();
     void closeBoxDestroysAndNextBuildsAnew();
     void pictureSuppliedLater();
     void addressesHandedToDesktop();
@@ -272,6 +273,20 @@ void TestAbout::keyOnIconHides() {
     QVERIFY(!about->isVisible());
     QVERIFY(!about->IsClosed());
     QCOMPARE(AboutWindow::Instance(), about);
+}
+
+void TestAbout::modifierAloneKeepsTheBox() {
+    AboutWindow* about = AboutWindow::Instance();
+    bool shownAfterModifiers = false;
+    QVERIFY(showModalThen(about, [about, &shownAfterModifiers] {
+        about->Canvas1()->setFocus();
+        for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta})
+            QTest::keyClick(about->Canvas1(), key);
+        shownAfterModifiers = about->isVisible();
+        QTest::keyClick(about->Canvas1(), Qt::Key_A);
+    }));
+    QVERIFY(shownAfterModifiers);
+    QVERIFY(!about->isVisible());
 }
 
 void TestAbout::closeBoxDestroysAndNextBuildsAnew() {
