@@ -17,6 +17,7 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     : QPlainTextEdit(content), Control(this, window, name, index) {
     setTabChangesFocus(true);
     SetBorder(true);
+    HideSelectionWithoutFocus();
     ApplyWrap();
     ApplyFont();
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -162,11 +163,25 @@ void TextArea::SetTextColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Text, color);
     setPalette(p);
+    HideSelectionWithoutFocus();
 }
 
 void TextArea::SetBackColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
+    setPalette(p);
+    HideSelectionWithoutFocus();
+}
+
+void TextArea::HideSelectionWithoutFocus() {
+    // A text without the focus paints its selection in the inactive colours;
+    // making them the plain text colours hides the selection until the focus
+    // comes back.
+    QPalette p = palette();
+    p.setBrush(QPalette::Inactive, QPalette::Highlight,
+               p.brush(QPalette::Inactive, QPalette::Base));
+    p.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+               p.brush(QPalette::Inactive, QPalette::Text));
     setPalette(p);
 }
 

@@ -90,6 +90,8 @@ private:
     const std::vector<int>& LineStarts() const;
     void ApplyFont();
     void ApplyWrap();
+    // The selection shows only while the text has the focus.
+    void HideSelectionWithoutFocus();
     // A multi-line text that never wraps keeps its layout when its width changes.
     bool KeepsLayoutOnResize() const;
     void UpdateDropAcceptance();

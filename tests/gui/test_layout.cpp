@@ -1,7 +1,9 @@
 // The comparison window's frame: design values, the 27 controls with their
 // geometry, locks, parents and tab order, the re-layout on resize, the edge
-// locks, the default texts and the timers.
+// locks, the default texts, the timers and the selection shown only with
+// the focus.
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 
@@ -145,6 +147,8 @@ private slots:
     void timersAsDesigned();
     void defaultTextsByteForByte();
     void panesShowTheDefaultTextsAsLines();
+    void selectionShowsOnlyWhileTheTextHasTheFocus_data();
+    void selectionShowsOnlyWhileTheTextHasTheFocus();
     void reLayoutOnResize_data();
     void reLayoutOnResize();
     void growingFollowsTheEdgeLocks();
@@ -266,6 +270,38 @@ void TestLayout::panesShowTheDefaultTextsAsLines() {
         for (int k = 0; k < lines.size(); ++k)
             QCOMPARE(pane->document()->findBlockByNumber(k).text(), lines[k]);
     }
+}
+
+void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus_data() {
+    QTest::addColumn<int>("box"); // 0, 1: the panes; 2: the left title box
+    QTest::newRow("left pane") << 0;
+    QTest::newRow("right pane") << 1;
+    QTest::newRow("left title") << 2;
+}
+
+void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus() {
+    QFETCH(int, box);
+    platform::TextArea* text = box < 2 ? win_->txtBox(box) : win_->titleBox(box - 2);
+    platform::TextArea* other = win_->txtBox(box == 0 ? 1 : 0);
+    QApplication::setActiveWindow(win_);
+    QVERIFY(QTest::qWaitForWindowActive(win_));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unselected = text->viewport()->grab().toImage();
+
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    QTextCursor firstLine = text->textCursor();
+    firstLine.movePosition(QTextCursor::Start);
+    firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    text->setTextCursor(firstLine);
+    QVERIFY(text->viewport()->grab().toImage() != unselected);
+
+    other->setFocus();
+    QTRY_VERIFY(!text->hasFocus());
+    QCOMPARE(text->viewport()->grab().toImage(), unselected);
+    QVERIFY(text->textCursor().hasSelection());
+    text->moveCursor(QTextCursor::Start);
 }
 
 void TestLayout::reLayoutOnResize_data() {
