@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "Colors.h"
 #include "DiffWinDefaultTexts.h"
+#include "StripColors.h"
 #include "PlaceControl.h"
 #include "app/MenuBar1.h"
 
@@ -183,7 +184,7 @@ void DiffWin::_CreateControls0() {
 
     sameColSample_ = NewControl<platform::Rectangle>(QStringLiteral("SameColSample"));
     PlaceControl(sameColSample_, 20, 469, 60, 22, LockBottom, winBack_, 5);
-    SetRectangle(sameColSample_, QColor(0x99, 0xCC, 0xFF), kBlack);
+    SetRectangle(sameColSample_, kSameColor, kBlack);
 
     label1_ = NewControl<platform::Label>(QStringLiteral("Label1"));
     PlaceControl(label1_, 25, 475, 50, 16, LockBottom, sameColSample_, 0);
@@ -191,7 +192,7 @@ void DiffWin::_CreateControls0() {
 
     diffColSample_ = NewControl<platform::Rectangle>(QStringLiteral("DiffColSample"));
     PlaceControl(diffColSample_, 592, 469, 60, 22, LockRight | LockBottom, winBack_, 6);
-    SetRectangle(diffColSample_, QColor(0xFF, 0xCC, 0x00), kBlack);
+    SetRectangle(diffColSample_, kDifferentColor, kBlack);
 
     label2_ = NewControl<platform::Label>(QStringLiteral("Label2"));
     PlaceControl(label2_, 597, 475, 50, 16, LockRight | LockBottom, diffColSample_, 0);

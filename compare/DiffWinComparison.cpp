@@ -3,35 +3,29 @@
 #include <vector>
 
 #include "DiffWin.h"
+#include "StripColors.h"
 
 namespace {
-
-// The strip's colours, the same as the colour keys "Same" and "Different".
-const QColor kSameColor(0x99, 0xCC, 0xFF);
-const QColor kDifferentColor(0xFF, 0xCC, 0x00);
 
 // Probes for a line's rows are made this far right of the pane's left edge.
 constexpr int32_t kProbeX = 4;
 // The walk to a line's bottom row stops here.
 constexpr int32_t kLowestRow = 100000;
 
-// The lines of a text, without their line ends: CR LF, CR and LF each end a
-// line, nothing else does, so element k is the pane's line k. A text that
-// ends with a line end has an empty last line and an empty text is one empty
-// line, as in the pane. The lines are views into text, which must outlive
-// them.
+// The lines of a pane's text, without their line ends. The pane's text ends
+// every line with LF alone, whatever line ends it was given, and nothing else
+// ends a line, so element k is the pane's line k. A text that ends with a
+// line end has an empty last line and an empty text is one empty line, as in
+// the pane. The lines are views into text, which must outlive them.
 std::vector<std::u16string_view> lineArray(const QString& text) {
     const auto* chars = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
     std::vector<std::u16string_view> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i];
-        if (c != u'\n' && c != u'\r')
+        if (chars[i] != u'\n')
             continue;
         lines.emplace_back(chars + start, static_cast<size_t>(i - start));
-        if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
-            ++i;
         start = i + 1;
     }
     lines.emplace_back(chars + start, static_cast<size_t>(size - start));

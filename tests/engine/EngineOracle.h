@@ -216,6 +216,15 @@ public:
         return lines;
     }
 
+    // Two arrays to compare: a of at most aMax lines; b, by the toss of a
+    // coin, either drawn afresh (at most bMax lines) or a with up to maxEdits
+    // edits.
+    std::pair<Lines, Lines> pair(int32_t aMax, int32_t bMax, int32_t alphabet, int32_t maxEdits) {
+        Lines a = array(aMax, alphabet);
+        Lines b = pick(0, 2) == 0 ? array(bMax, alphabet) : edited(a, pick(0, maxEdits), alphabet);
+        return {std::move(a), std::move(b)};
+    }
+
     int32_t pick(int32_t lo, int32_t hi) {
         return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
     }

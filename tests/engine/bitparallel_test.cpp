@@ -86,10 +86,7 @@ TEST(BitParallelSearch, PairsAsTheThresholdSearchOnRandomPairs) {
         oracle::RandomLines random(seed);
         const int32_t alphabet = random.pick(1, 8);
         const int32_t length = random.pick(0, 3) == 0 ? 40 : 400;
-        const Lines a = random.array(length, alphabet);
-        const Lines b = random.pick(0, 2) == 0
-                            ? random.array(length, alphabet)
-                            : random.edited(a, random.pick(0, length / 8), alphabet);
+        const auto [a, b] = random.pair(length, length, alphabet, length / 8);
         expectSamePairs(a, b, "seed " + std::to_string(seed));
     }
 }
@@ -164,9 +161,7 @@ TEST(QuickChain, BoundsTheUnpairedLinesFromAbove) {
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
         oracle::RandomLines random(seed);
         const int32_t alphabet = random.pick(1, 12);
-        const Lines a = random.array(random.pick(0, 60), alphabet);
-        const Lines b = random.pick(0, 2) == 0 ? random.array(60, alphabet)
-                                               : random.edited(a, random.pick(0, 8), alphabet);
+        const auto [a, b] = random.pair(random.pick(0, 60), 60, alphabet, 8);
         Middles m = intern(a, b);
         for (int32_t& id : m.aIds) {
             id = id < 0 ? m.texts++ : id; // a text only a holds gets an id of its own

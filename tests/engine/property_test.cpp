@@ -16,10 +16,7 @@ TEST(FindDifferencesProperty, RandomSmallPairs) {
     for (uint32_t seed = 1; seed <= 4000; ++seed) {
         oracle::RandomLines random(seed);
         const int32_t alphabet = random.pick(1, 6);
-        const oracle::Lines a = random.array(random.pick(0, 24), alphabet);
-        const oracle::Lines b = random.pick(0, 2) == 0
-                                    ? random.array(24, alphabet)
-                                    : random.edited(a, random.pick(0, 6), alphabet);
+        const auto [a, b] = random.pair(random.pick(0, 24), 24, alphabet, 6);
         const auto blocks = ZemloDiff::FindDifferences(a, b);
 
         int32_t paired = 0;
@@ -40,10 +37,7 @@ TEST(ThresholdSearchProperty, PairsTheLinesOfTheTableWalk) {
     for (uint32_t seed = 1; seed <= 4000; ++seed) {
         oracle::RandomLines random(seed);
         const int32_t alphabet = random.pick(1, 6);
-        const oracle::Lines a = random.array(random.pick(0, 24), alphabet);
-        const oracle::Lines b = random.pick(0, 2) == 0
-                                    ? random.array(24, alphabet)
-                                    : random.edited(a, random.pick(0, 6), alphabet);
+        const auto [a, b] = random.pair(random.pick(0, 24), 24, alphabet, 6);
         std::vector<int32_t> bIds(b.size());
         const ZemloDiff::LineInterner<std::string> texts(std::span<const std::string>(b),
                                                          bIds.data());
