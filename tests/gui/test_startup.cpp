@@ -99,12 +99,14 @@ void TestStartup::failingSelfTestSaysSoAndQuitsWithZero() {
         ++runs;
         return false;
     });
-    DiffWin* win = DiffWin::Instance();
+    const QPointer<DiffWin> win(DiffWin::Instance());
     QTimer::singleShot(2000, [] { QCoreApplication::exit(99); }); // a quit that never comes
     QCOMPARE(App::Instance()->Run(), 0);
     QCOMPARE(runs, 1);
     QCOMPARE(log.messages, QStringList{QStringLiteral("ZemloDiff: SelfTest failed")});
-    QVERIFY(win->IsClosed());
+    // The quit closed the window, and a closed window is deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
 }
 
 void TestStartup::closingTheComparisonWindowEndsWithZero_data() {
@@ -130,7 +132,6 @@ void TestStartup::closingTheComparisonWindowEndsWithZero() {
     QTimer::singleShot(2000, [] { QCoreApplication::exit(99); });
     const QPointer<DiffWin> closed(win);
     QCOMPARE(App::Instance()->Run(), 0);
-    QVERIFY(win->IsClosed());
     // A closed window is gone: the accessor builds a new one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
