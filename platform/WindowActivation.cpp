@@ -93,15 +93,15 @@ void endStartup(xcb_connection_t* connection, xcb_window_t window, const QByteAr
     const QByteArray message = "remove: ID=" + startupId + '\0';
     const xcb_atom_t begin = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
-    constexpr qsizetype kPieceSize = 20;
-    for (qsizetype at = 0; at < message.size(); at += kPieceSize) {
+    constexpr qsizetype kChunkSize = 20;
+    for (qsizetype at = 0; at < message.size(); at += kChunkSize) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 8;
         event.window = window;
         event.type = at == 0 ? begin : more;
-        const QByteArray piece = message.mid(at, kPieceSize);
-        std::memcpy(event.data.data8, piece.constData(), piece.size());
+        const QByteArray chunk = message.mid(at, kChunkSize);
+        std::memcpy(event.data.data8, chunk.constData(), chunk.size());
         sendToRoot(connection, XCB_EVENT_MASK_PROPERTY_CHANGE, event);
     }
 }

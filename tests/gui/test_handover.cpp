@@ -345,7 +345,7 @@ void TestHandOver::socketNameIsSafe_data() {
     QTest::addColumn<QByteArray>("display");
     QTest::newRow("ordinary") << QByteArray(":0");
     QTest::newRow("climbing out") << QByteArray("../../../tmp/x:0");
-    QTest::newRow("slashes and NUL-free oddities") << QByteArray("/x/\n\t*?:0");
+    QTest::newRow("slashes, backslashes and wildcards") << QByteArray("/x/\n\t*?:0");
     QTest::newRow("very long") << QByteArray(4000, 'x');
 }
 
