@@ -114,32 +114,30 @@ DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files,
         absolute.append(QFileInfo(file).absoluteFilePath());
 
     const QString socket = SocketPath();
-    Outcome outcome = Outcome::Alone;
-    if (!socket.isEmpty()) {
-        // Two programs started at once must not both take the socket.
-        QLockFile lock(socket + QStringLiteral(".lock"));
-        lock.tryLock(kLockTimeoutMs);
-        if (!absolute.isEmpty() && Forward(socket, Message(absolute, activationToken)))
-            return Outcome::Forwarded;
-        if (Listen(socket))
-            outcome = Outcome::Receiving;
+    if (socket.isEmpty()) {
+        RaiseLater(absolute);
+        return Outcome::Alone;
     }
-    // The files named at start wait for the window, which exists once the
-    // event loop runs.
-    QTimer::singleShot(0, this, [this, absolute] { Deliver(absolute, false, {}); });
-    return outcome;
+    // Two programs started at once must not both take the socket.
+    QLockFile lock(socket + QStringLiteral(".lock"));
+    lock.tryLock(kLockTimeoutMs);
+    if (!absolute.isEmpty() && Forward(socket, absolute, activationToken))
+        return Outcome::Forwarded;
+    RaiseLater(absolute);
+    return Listen(socket) ? Outcome::Receiving : Outcome::Alone;
 }
 
 void DocumentHandOver::SetWindow(QWidget* window) {
     window_ = window;
 }
 
-bool DocumentHandOver::Forward(const QString& socket, const QByteArray& message) const {
+bool DocumentHandOver::Forward(const QString& socket, const QStringList& files,
+                               const QByteArray& activationToken) const {
     QLocalSocket connection;
     connection.connectToServer(socket);
     if (!connection.waitForConnected(kConnectTimeoutMs))
         return false;
-    connection.write(message);
+    connection.write(Message(files, activationToken));
     while (connection.bytesToWrite() > 0) {
         if (!connection.waitForBytesWritten(kWriteTimeoutMs))
             return false;
@@ -195,10 +193,14 @@ void DocumentHandOver::Released(qsizetype heldBytes) {
     listener_->SetAccepting(true);
 }
 
+void DocumentHandOver::RaiseLater(const QStringList& files) {
+    // The window exists once the event loop runs.
+    if (!files.isEmpty())
+        QTimer::singleShot(0, this, [this, files] { Deliver(files, false, {}); });
+}
+
 void DocumentHandOver::Deliver(const QStringList& files, bool bringForward,
                                const QByteArray& token) {
-    if (files.isEmpty())
-        return;
     if (bringForward && window_)
         BringForward(window_, token);
     pending_.append(files);

@@ -57,10 +57,12 @@ public:
     static QByteArray Message(const QStringList& files, const QByteArray& activationToken = {});
 
 private:
-    bool Forward(const QString& socket, const QByteArray& message) const;
+    bool Forward(const QString& socket, const QStringList& files,
+                 const QByteArray& activationToken) const;
     bool Listen(const QString& socket);
     void Receive(QLocalSocket* connection);
     void Released(qsizetype heldBytes);
+    void RaiseLater(const QStringList& files);
     void Deliver(const QStringList& files, bool bringForward, const QByteArray& token);
     void Raise(const QStringList& files);
 
