@@ -100,13 +100,9 @@ struct ComparisonWindow {
 
 ComparisonWindow WaitForStrip(const XSession& x, Process& program, Clock::time_point deadline) {
     while (Clock::now() < deadline && program.Running()) {
-        for (WindowId id : x.Windows(program.Id())) {
-            const Rect geometry = x.Geometry(id);
-            if (geometry.width < 300 || geometry.height < 300)
-                continue;
-            if (const auto found = strip::Find(x.Grab(id, {0, 0, geometry.width, geometry.height})))
+        for (WindowId id : x.Windows(program.Id()))
+            if (const std::optional<Rect> found = strip::Find(x, id))
                 return {id, *found};
-        }
         Pause(0.002);
     }
     throw std::runtime_error(program.Running() ? "no strip on the screen" : "the program ended");
@@ -117,7 +113,7 @@ void WaitForPicture(const XSession& x, Process& program, const ComparisonWindow&
     while (Clock::now() < deadline && program.Running()) {
         if (shows(x.Grab(window.id, window.strip)))
             return;
-        Pause(0.001);
+        Pause(0.002);
     }
     throw std::runtime_error(program.Running() ? "the strip never showed the comparison"
                                                : "the program ended");

@@ -29,33 +29,34 @@ bool RowsSame(const Image& strip, int top, int bottom) {
 
 } // namespace
 
-// The tallest column of exactly kWidth pixels in the strip's colours; the
-// colour keys below the panes are narrower and shorter.
-std::optional<Rect> Find(const Image& window) {
-    std::optional<Rect> best;
-    for (int y = 0; y < window.height; y += 8) {
-        int run = 0;
-        for (int x = 0; x <= window.width; ++x) {
-            if (x < window.width && IsStripColour(window.At(x, y))) {
-                ++run;
-                continue;
-            }
-            if (run == kWidth) {
-                const int left = x - run;
-                int top = y, bottom = y;
-                while (top > 0 && IsStripColour(window.At(left, top - 1)))
-                    --top;
-                while (bottom + 1 < window.height && IsStripColour(window.At(left, bottom + 1)))
-                    ++bottom;
-                if (!best || bottom - top + 1 > best->height)
-                    best = Rect{left, top, kWidth, bottom - top + 1};
-            }
-            run = 0;
+// A run of exactly kWidth pixels in the strip's colours across the window's
+// middle row (the colour keys below the panes are narrower), as tall as at
+// least half the window.
+std::optional<Rect> Find(const XSession& x, WindowId window) {
+    const Rect size = x.Geometry(window);
+    const int middle = size.height / 2;
+    const Image row = x.Grab(window, {0, middle, size.width, 1});
+    int run = 0;
+    for (int left = 0; left <= row.width; ++left) {
+        if (left < row.width && IsStripColour(row.At(left, 0))) {
+            ++run;
+            continue;
         }
+        if (run == kWidth) {
+            const Image column = x.Grab(window, {left - run, 0, 1, size.height});
+            if (column.height == 0)
+                return std::nullopt;
+            int top = middle, bottom = middle;
+            while (top > 0 && IsStripColour(column.At(0, top - 1)))
+                --top;
+            while (bottom + 1 < column.height && IsStripColour(column.At(0, bottom + 1)))
+                ++bottom;
+            if (2 * (bottom - top + 1) >= size.height)
+                return Rect{left - run, top, kWidth, bottom - top + 1};
+        }
+        run = 0;
     }
-    if (best && best->height < 200)
-        return std::nullopt;
-    return best;
+    return std::nullopt;
 }
 
 bool UpperHalfSame(const Image& strip) {

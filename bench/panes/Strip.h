@@ -10,8 +10,9 @@ namespace strip {
 
 inline constexpr int kWidth = 60;
 
-// Where the strip is in a grab of the whole window, once it is painted.
-std::optional<Rect> Find(const Image& window);
+// Where the strip is in the window, in the window's coordinates, once it is
+// painted.
+std::optional<Rect> Find(const XSession& x, WindowId window);
 
 // Pictures of the strip (grabs of the strip alone) after a comparison.
 // All light blue in its upper half: the texts agree in their first lines.

@@ -4,6 +4,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -80,10 +82,22 @@ Image XSession::Grab(WindowId window, const Rect& part) const {
         return image;
     image.width = part.width;
     image.height = part.height;
-    image.pixels.reserve(static_cast<size_t>(part.width) * part.height);
-    for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x)
-            image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(grabbed, x, y)) & 0xFFFFFF);
+    image.pixels.resize(static_cast<size_t>(part.width) * part.height);
+    const bool plain =
+        grabbed->bits_per_pixel == 32 &&
+        grabbed->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+    for (int y = 0; y < part.height; ++y) {
+        std::uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * part.width;
+        if (plain) {
+            std::memcpy(row, grabbed->data + static_cast<size_t>(y) * grabbed->bytes_per_line,
+                        static_cast<size_t>(part.width) * 4);
+            for (int x = 0; x < part.width; ++x)
+                row[x] &= 0xFFFFFF;
+        } else {
+            for (int x = 0; x < part.width; ++x)
+                row[x] = static_cast<std::uint32_t>(XGetPixel(grabbed, x, y)) & 0xFFFFFF;
+        }
+    }
     XDestroyImage(grabbed);
     return image;
 }
