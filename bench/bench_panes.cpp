@@ -51,6 +51,9 @@ constexpr Rect kEncodingButton{-185, -25, 184, 22};
 // A point inside the first lines of a pane, and one inside its first line.
 constexpr int kHeadRow = 45;
 constexpr int kFirstLineRow = 12;
+// Between the title groups above the strip: a spot of the window without a
+// help tag, where the pointer rests so that no help tag covers a watched part.
+constexpr int kRestAboveStrip = 30;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -97,6 +100,12 @@ struct ComparisonWindow {
     Rect LeftPane() const { return {strip.x - kPaneWidth, strip.y, kPaneWidth, strip.height}; }
     Rect RightPane() const { return {strip.x + strip.width, strip.y, kPaneWidth, strip.height}; }
 };
+
+void RestPointer(XSession& x, const ComparisonWindow& window) {
+    const Rect at = x.Geometry(window.id);
+    x.MovePointer(at.x + window.strip.x + window.strip.width / 2,
+                  at.y + window.strip.y - kRestAboveStrip);
+}
 
 ComparisonWindow WaitForStrip(const XSession& x, Process& program, Clock::time_point deadline) {
     while (Clock::now() < deadline && program.Running()) {
@@ -178,6 +187,7 @@ std::string EditCell(XSession& x, Process& program, const ComparisonWindow& wind
     const Rect at = x.Geometry(window.id);
     const Rect pane = window.LeftPane();
     x.Click(at.x + pane.x + 120, at.y + pane.y + kHeadRow);
+    RestPointer(x, window);
     Pause(1.0);
     const double idle = IdleRate(program, 2.0);
     std::vector<double> cpu;
@@ -235,6 +245,8 @@ std::string ScrollCell(XSession& x, Process& program, const ComparisonWindow& wi
 std::string ResizeCell(XSession& x, Process& program, const ComparisonWindow& window) {
     const Rect at = x.Geometry(window.id);
     const Rect watched{window.strip.x - 3, window.strip.y, 7, window.strip.height};
+    RestPointer(x, window);
+    Pause(1.0);
     return StepCell(x, program, window, watched, "a resize", [&](int round) {
         x.Resize(window.id, at.width + (round % 2 == 0 ? 2 : 0), at.height);
     });
@@ -257,6 +269,7 @@ void IdleAndClickCells(XSession& x, Process& program, const ComparisonWindow& wi
         const Clock::time_point from = Clock::now();
         x.Click(at.x + cx, at.y + cy);
         answers.push_back(Answer(WaitForChange(x, window, watched, before, from), "a click"));
+        RestPointer(x, window);
         Pause(0.3);
     }
     cells.push_back(Format("%6.0f ms (max %.0f)", Median(answers) * 1000,

@@ -104,6 +104,7 @@ Image XSession::Grab(WindowId window, const Rect& part) const {
 
 void XSession::MovePointer(int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XFlush(display_);
 }
 
 void XSession::Click(int x, int y) {

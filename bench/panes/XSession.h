@@ -41,13 +41,12 @@ public:
     Image Grab(WindowId window, const Rect& part) const;
 
     // Input at a point of the screen.
+    void MovePointer(int x, int y);
     void Click(int x, int y);
     void Wheel(int x, int y, bool down);
     void Key(unsigned long keysym);
     void Resize(WindowId window, int width, int height);
 
 private:
-    void MovePointer(int x, int y);
-
     _XDisplay* display_;
 };
