@@ -2,8 +2,6 @@
 
 #include "PrivateRuntimeFolder.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -17,7 +15,8 @@
 namespace platform {
 
 // A message: the tag, the length of the rest as a big-endian 32-bit number,
-// then each path in the file system's encoding followed by a NUL byte.
+// then each absolute path, byte for byte as the system gave it, followed by a
+// NUL byte.
 namespace {
 
 constexpr QByteArrayView kTag = "PARAVUE-OPEN-1";
@@ -31,14 +30,14 @@ constexpr int kLockTimeoutMs = 5000;
 constexpr int kReceiveTimeoutMs = 10000;
 
 // The paths of a whole payload; none when anything about it is wrong.
-std::optional<QStringList> decodePayload(QByteArrayView payload) {
+std::optional<QList<FolderItem>> decodePayload(QByteArrayView payload) {
     if (payload.isEmpty() || !payload.endsWith('\0'))
         return std::nullopt;
-    QStringList paths;
+    QList<FolderItem> paths;
     for (const QByteArray& name : payload.chopped(1).toByteArray().split('\0')) {
         if (!name.startsWith('/'))
             return std::nullopt;
-        paths.append(QFile::decodeName(name));
+        paths.append(FolderItem(name));
     }
     return paths;
 }
@@ -46,7 +45,7 @@ std::optional<QStringList> decodePayload(QByteArrayView payload) {
 // What a connection has brought so far.
 struct Reading {
     enum State { Partial, Whole, Malformed } state;
-    QStringList paths; // of a whole message
+    QList<FolderItem> paths; // of a whole message
 };
 
 Reading readMessage(QByteArrayView received) {
@@ -59,7 +58,7 @@ Reading readMessage(QByteArrayView received) {
         return {Reading::Malformed, {}};
     if (received.size() < kHeaderSize + qsizetype(length))
         return {Reading::Partial, {}};
-    std::optional<QStringList> paths = decodePayload(received.sliced(kHeaderSize));
+    std::optional<QList<FolderItem>> paths = decodePayload(received.sliced(kHeaderSize));
     if (!paths)
         return {Reading::Malformed, {}};
     return {Reading::Whole, *paths};
@@ -74,10 +73,10 @@ QString DocumentHandOver::SocketPath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/paravue-handover");
 }
 
-QByteArray DocumentHandOver::Message(const QStringList& files) {
+QByteArray DocumentHandOver::Message(const QList<FolderItem>& files) {
     QByteArray payload;
-    for (const QString& file : files) {
-        const QByteArray name = QFile::encodeName(file) + '\0';
+    for (const FolderItem& file : files) {
+        const QByteArray name = file.AbsolutePath() + '\0';
         if (payload.size() + name.size() > kMaxPayload)
             break; // more files than any hand-over can use
         payload += name;
@@ -87,26 +86,22 @@ QByteArray DocumentHandOver::Message(const QStringList& files) {
     return kTag.toByteArray() + length + payload;
 }
 
-DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files) {
-    QStringList absolute;
-    for (const QString& file : files)
-        absolute.append(QFileInfo(file).absoluteFilePath());
-
+DocumentHandOver::Outcome DocumentHandOver::Start(const QList<FolderItem>& files) {
     const QString socket = SocketPath();
     if (socket.isEmpty()) {
-        RaiseLater(absolute);
+        RaiseLater(files);
         return Outcome::Alone;
     }
     // Two programs started at once must not both take the socket.
     QLockFile lock(socket + QStringLiteral(".lock"));
     lock.tryLock(kLockTimeoutMs);
-    if (!absolute.isEmpty() && Forward(socket, absolute))
+    if (!files.isEmpty() && Forward(socket, files))
         return Outcome::Forwarded;
-    RaiseLater(absolute);
+    RaiseLater(files);
     return Listen(socket) ? Outcome::Receiving : Outcome::Alone;
 }
 
-bool DocumentHandOver::Forward(const QString& socket, const QStringList& files) const {
+bool DocumentHandOver::Forward(const QString& socket, const QList<FolderItem>& files) const {
     QLocalSocket connection;
     connection.connectToServer(socket);
     if (!connection.waitForConnected(kConnectTimeoutMs))
@@ -156,13 +151,13 @@ void DocumentHandOver::Receive(QLocalSocket* connection) {
     });
 }
 
-void DocumentHandOver::RaiseLater(const QStringList& files) {
+void DocumentHandOver::RaiseLater(const QList<FolderItem>& files) {
     if (!files.isEmpty())
         QTimer::singleShot(0, this, [this, files] { Raise(files); });
 }
 
-void DocumentHandOver::Raise(const QStringList& files) {
-    for (const QString& file : files) {
+void DocumentHandOver::Raise(const QList<FolderItem>& files) {
+    for (const FolderItem& file : files) {
         if (OpenDocument)
             OpenDocument(file);
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
 #include <functional>
+
+#include "FolderItem.h"
 
 class QLocalServer;
 class QLocalSocket;
@@ -24,28 +26,28 @@ public:
 
     explicit DocumentHandOver(QObject* parent = nullptr);
 
-    // `files` are the files named at start, relative to the current folder or
-    // absolute. Unless they were forwarded, OpenDocument is raised for them one
-    // by one, in order, once the event loop runs.
-    Outcome Start(const QStringList& files);
+    // `files` are the files named at start. Unless they were forwarded,
+    // OpenDocument is raised for them one by one, in order, once the event
+    // loop runs.
+    Outcome Start(const QList<FolderItem>& files);
 
-    // Raised with the absolute path of each file handed over.
-    std::function<void(const QString&)> OpenDocument;
+    // Raised with each file handed over.
+    std::function<void(const FolderItem&)> OpenDocument;
 
     // The socket through which later starts reach the receiving program;
     // empty when there is no private runtime folder.
     static QString SocketPath();
 
-    // What a start writes to the socket for `files` (absolute paths).
-    static QByteArray Message(const QStringList& files);
+    // What a start writes to the socket for `files`.
+    static QByteArray Message(const QList<FolderItem>& files);
 
 private:
-    bool Forward(const QString& socket, const QStringList& files) const;
+    bool Forward(const QString& socket, const QList<FolderItem>& files) const;
     bool Listen(const QString& socket);
     void AcceptConnections();
     void Receive(QLocalSocket* connection);
-    void RaiseLater(const QStringList& files);
-    void Raise(const QStringList& files);
+    void RaiseLater(const QList<FolderItem>& files);
+    void Raise(const QList<FolderItem>& files);
 
     QLocalServer* server_ = nullptr;
 };

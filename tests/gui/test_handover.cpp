@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,18 +18,32 @@
 #include "PrivateRuntimeFolder.h"
 
 using platform::DocumentHandOver;
+using platform::FolderItem;
 using Outcome = DocumentHandOver::Outcome;
 
 namespace {
 
-// Collects what a hand-over raises.
+// Collects the paths of what a hand-over raises.
 struct Receiver {
     DocumentHandOver handOver;
-    QStringList opened;
+    QByteArrayList opened;
     Receiver() {
-        handOver.OpenDocument = [this](const QString& path) { opened.append(path); };
+        handOver.OpenDocument = [this](const FolderItem& item) {
+            opened.append(item.AbsolutePath());
+        };
     }
 };
+
+QList<FolderItem> items(const QByteArrayList& paths) {
+    QList<FolderItem> list;
+    for (const QByteArray& path : paths)
+        list.append(FolderItem(path));
+    return list;
+}
+
+QByteArray inCurrentFolder(const QByteArray& name) {
+    return QFile::encodeName(QDir::currentPath()) + '/' + name;
+}
 
 // Leaves a socket file behind as a program that crashed would.
 void leaveStaleSocket(const QString& path) {
@@ -129,11 +144,9 @@ void TestHandOver::privateRuntimeFolder() {
 
 void TestHandOver::firstProgramOpensItsOwnFilesInOrder() {
     Receiver first;
-    QCOMPARE(first.handOver.Start({QStringLiteral("b.txt"), QStringLiteral("/data/a.txt")}),
-             Outcome::Receiving);
+    QCOMPARE(first.handOver.Start(items({"b.txt", "/data/a.txt"})), Outcome::Receiving);
     QVERIFY(first.opened.isEmpty()); // not before the event loop runs
-    const QStringList expected = {QDir::current().absoluteFilePath(QStringLiteral("b.txt")),
-                                  QStringLiteral("/data/a.txt")};
+    const QByteArrayList expected = {inCurrentFolder("b.txt"), "/data/a.txt"};
     QTRY_COMPARE(first.opened, expected);
 }
 
@@ -145,20 +158,22 @@ void TestHandOver::laterStartForwardsItsFiles() {
                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
 
+    // Names go over byte for byte, UTF-8 or not (Shift_JIS, EUC-JP).
     Receiver later;
-    QCOMPARE(later.handOver.Start(
-                 {QStringLiteral("rel/x.txt"), QStringLiteral("/a b/ü.txt"), QStringLiteral("/c")}),
-             Outcome::Forwarded);
-    const QStringList expected = {QDir::current().absoluteFilePath(QStringLiteral("rel/x.txt")),
-                                  QStringLiteral("/a b/ü.txt"), QStringLiteral("/c")};
+    const QByteArrayList paths = {"rel/x.txt", "/a b/ü.txt", "/sjis/\x82\xa0.txt",
+                                  "\xa4\xa2\xa4\xa4.txt", "/c"};
+    QCOMPARE(later.handOver.Start(items(paths)), Outcome::Forwarded);
+    const QByteArrayList expected = {inCurrentFolder("rel/x.txt"), "/a b/ü.txt",
+                                     "/sjis/\x82\xa0.txt", inCurrentFolder("\xa4\xa2\xa4\xa4.txt"),
+                                     "/c"};
     QTRY_COMPARE(first.opened, expected);
     QTest::qWait(50);
     QVERIFY(later.opened.isEmpty());
 
     // A later group goes the same way.
     Receiver third;
-    QCOMPARE(third.handOver.Start({QStringLiteral("/d")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, expected + QStringList{QStringLiteral("/d")});
+    QCOMPARE(third.handOver.Start(items({"/d"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, expected + QByteArrayList{"/d"});
 }
 
 void TestHandOver::laterStartWithoutFilesRunsAlone() {
@@ -168,8 +183,8 @@ void TestHandOver::laterStartWithoutFilesRunsAlone() {
     QCOMPARE(alone.handOver.Start({}), Outcome::Alone);
     // The first program still receives.
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/e")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/e")});
+    QCOMPARE(later.handOver.Start(items({"/e"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QByteArrayList{"/e"});
     QVERIFY(alone.opened.isEmpty());
 }
 
@@ -178,34 +193,35 @@ void TestHandOver::takesOverASocketLeftBehind() {
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/f")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/f")});
+    QCOMPARE(later.handOver.Start(items({"/f"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QByteArrayList{"/f"});
 }
 
 void TestHandOver::ignoresMalformedMessages_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("opened"); // before the well-formed message sent next
-    const QByteArray valid = DocumentHandOver::Message({QStringLiteral("/ok")});
-    const QByteArray header = valid.first(valid.size() - 4);
+    QTest::addColumn<QByteArrayList>("opened"); // before the well-formed message sent next
+    const QByteArray valid = DocumentHandOver::Message(items({"/ok"}));
+    const QByteArray header = valid.first(valid.size() - 4); // for a 4-byte payload
 
-    QTest::newRow("well formed") << valid << QStringList{QStringLiteral("/ok")};
+    QTest::newRow("well formed") << valid << QByteArrayList{"/ok"};
 
-    QTest::newRow("other tag") << QByteArray("PARAVUE-OPEN-2") + valid.sliced(14) << QStringList();
-    QTest::newRow("not a message") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QStringList();
+    QTest::newRow("other tag") << QByteArray("PARAVUE-OPEN-2") + valid.sliced(14)
+                               << QByteArrayList();
+    QTest::newRow("not a message") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QByteArrayList();
     QTest::newRow("length beyond the limit")
-        << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QStringList();
-    QTest::newRow("no NUL after the last path") << header + QByteArray("/ok!", 4) << QStringList();
-    QTest::newRow("relative path")
-        << DocumentHandOver::Message({QStringLiteral("ok")}) << QStringList();
-    QTest::newRow("empty path") << DocumentHandOver::Message({QString(), QStringLiteral("/ok")})
-                                << QStringList();
-    QTest::newRow("bytes after the message") << valid + "x" << QStringList();
-    QTest::newRow("cut short") << valid.chopped(1) << QStringList();
+        << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QByteArrayList();
+    QTest::newRow("no NUL after the last path")
+        << header + QByteArray("/ok!", 4) << QByteArrayList();
+    QTest::newRow("relative path") << header + QByteArray("ok!\0", 4) << QByteArrayList();
+    QTest::newRow("empty path") << DocumentHandOver::Message({FolderItem(), FolderItem("/ok")})
+                                << QByteArrayList();
+    QTest::newRow("bytes after the message") << valid + "x" << QByteArrayList();
+    QTest::newRow("cut short") << valid.chopped(1) << QByteArrayList();
 }
 
 void TestHandOver::ignoresMalformedMessages() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, opened);
+    QFETCH(QByteArrayList, opened);
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
 
@@ -218,13 +234,13 @@ void TestHandOver::ignoresMalformedMessages() {
     QTRY_COMPARE(connection.state(), QLocalSocket::UnconnectedState);
 
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/good")}), Outcome::Forwarded);
+    QCOMPARE(later.handOver.Start(items({"/good"})), Outcome::Forwarded);
     // The two connections may be served in either order.
-    const auto sorted = [](QStringList list) {
-        list.sort();
+    const auto sorted = [](QByteArrayList list) {
+        std::sort(list.begin(), list.end());
         return list;
     };
-    const QStringList expected = sorted(opened + QStringList{QStringLiteral("/good")});
+    const QByteArrayList expected = sorted(opened + QByteArrayList{"/good"});
     QTRY_COMPARE(sorted(first.opened), expected);
     QTest::qWait(100);
     QCOMPARE(sorted(first.opened), expected);
