@@ -7,7 +7,7 @@ PARAVUE_PACKAGES=(
   libicu-dev
   libxcb1-dev
   base-files
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   fonts-noto-cjk
 )
 
