@@ -6,7 +6,6 @@
 #include <mutex>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -29,11 +28,13 @@ struct ReadingThread::Shared {
         Closed, // the owner has gone; the thread ends
     };
 
-    Shared(int file, qsizetype bufferSize) : fd(file), buffer(bufferSize) {}
+    // The buffer is left uninitialised: a small file touches only its start.
+    Shared(int file, qsizetype size) : fd(file), bufferSize(size), buffer(new char[size]) {}
     ~Shared() { ::close(fd); }
 
     const int fd;
-    std::vector<char> buffer;
+    const qsizetype bufferSize;
+    const std::unique_ptr<char[]> buffer;
     std::mutex mutex;
     std::condition_variable changed;
     State state = State::Idle;
@@ -51,7 +52,7 @@ void ReadingThread::ReadOnRequest(const std::shared_ptr<Shared>& shared) {
         lock.unlock();
         ssize_t got;
         do {
-            got = ::read(shared->fd, shared->buffer.data(), shared->buffer.size());
+            got = ::read(shared->fd, shared->buffer.get(), shared->bufferSize);
         } while (got < 0 && errno == EINTR);
         lock.lock();
         if (shared->state == State::Closed)
@@ -97,7 +98,7 @@ std::optional<qsizetype> ReadingThread::Read(const std::function<bool()>& stopWa
 }
 
 const char* ReadingThread::Buffer() const {
-    return shared_->buffer.data();
+    return shared_->buffer.get();
 }
 
 } // namespace platform
