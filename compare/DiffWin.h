@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +9,8 @@
 #include "BevelButton.h"
 #include "Canvas.h"
 #include "DragItem.h"
+#include "EncodingMenuRows.h"
+#include "FolderItem.h"
 #include "Label.h"
 #include "Rectangle.h"
 #include "TextArea.h"
@@ -96,9 +97,9 @@ public:
     bool _HelpHelp_Action();
     bool _FileClose_Action();
 
-    // Loads the file into pane index and shows its name in titleBox. An empty
-    // item (no path) loads nothing.
-    void setTextBox(const QFileInfo& item, int32_t index, platform::TextArea* titleBox);
+    // Loads the file into pane index and shows its name in titleBox. No item
+    // loads nothing.
+    void setTextBox(const platform::FolderItem& item, int32_t index, platform::TextArea* titleBox);
 
 protected:
     void compare();
@@ -129,7 +130,7 @@ private:
     // Each pane's chosen row of its encoding menu, 0-7.
     std::array<int32_t, 2> encodingMode{0, 0};
     // The text encoding of each encoding-menu row, filled when the window opens.
-    std::array<std::optional<platform::TextEncoding>, 8> TE{};
+    std::array<std::optional<platform::TextEncoding>, kEncodingMenuRows.size()> TE{};
     // Each pane's last loaded bytes.
     std::array<QByteArray, 2> textClone{};
 

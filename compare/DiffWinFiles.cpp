@@ -1,5 +1,3 @@
-#include <QFileInfo>
-#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -19,20 +17,11 @@ constexpr qsizetype kReadBlockSize = 1024;
 // (or one that grows while it is read) grows the kept bytes as it is read.
 constexpr qint64 kMaxReserve = qint64(2) << 30;
 
-// Row 7 of the encoding menu: its bytes are shown in a fixed-pitch font.
-constexpr int32_t kAsciiRow = 7;
-
 QString PaneHelpTag() {
     return QStringLiteral(
         "ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
         "（複数ファイルドロップ可能）\r"
         "（ウィンドウ内はどこへでもドロップ可能）");
-}
-
-QString EncodingMenuRows() {
-    return QStringLiteral("UTF-8,日本語 ShiftJIS,日本語 MacOS,日本語 EUC,") +
-           QStringLiteral("日本語 ShiftJIS-X0212,日本語 ISO 2022-JP,") +
-           QStringLiteral("日本語 Windows(DOS),ASCII");
 }
 
 } // namespace
@@ -45,15 +34,8 @@ void DiffWin::Event_Open() {
     textClone[0] = txtBox(0)->Text().toUtf8();
     textClone[1] = txtBox(1)->Text().toUtf8();
 
-    // One encoding per row of the encoding menu, in row order.
-    TE[0] = platform::Encodings::UTF8();
-    TE[1] = platform::Encodings::ShiftJIS();
-    TE[2] = platform::Encodings::MacJapanese();
-    TE[3] = platform::Encodings::EUCJapanese();
-    TE[4] = platform::Encodings::JISX0212();
-    TE[5] = platform::Encodings::ISO2022JP();
-    TE[6] = platform::Encodings::DOSJapanese();
-    TE[7] = platform::Encodings::ASCII();
+    for (std::size_t row = 0; row < kEncodingMenuRows.size(); ++row)
+        TE[row] = kEncodingMenuRows[row].encoding;
 
     compare();
     updateDiffCanvas();
@@ -82,20 +64,22 @@ void DiffWin::respondDrop(platform::DragItem& obj, int32_t index) {
     const int32_t other = 1 - target;
     if (!obj.FolderItemAvailable())
         return;
-    setTextBox(QFileInfo(obj.FilePath()), target, titleBox(target));
+    setTextBox(obj.FolderItem(), target, titleBox(target));
     if (obj.NextItem() && obj.FolderItemAvailable())
-        setTextBox(QFileInfo(obj.FilePath()), other, titleBox(other));
+        setTextBox(obj.FolderItem(), other, titleBox(other));
 }
 
-void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextArea* titleBox) {
-    if (item.filePath().isEmpty())
+void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
+                         platform::TextArea* titleBox) {
+    if (item.IsNull())
         return;
     // A link stands for its target, whose name the title then shows.
-    const QFileInfo file = item.isSymLink() ? QFileInfo(item.canonicalFilePath()) : item;
-    if (file.filePath().isEmpty() || !file.exists())
+    const platform::FolderItem file = item.Alias() ? item.Target() : item;
+    if (file.IsNull() || !file.Exists())
         return;
+    // Esc also stops a wait for a read that does not return.
     std::unique_ptr<platform::BinaryStream> stream =
-        platform::BinaryStream::OpenForReading(file.absoluteFilePath());
+        file.OpenAsBinaryFile(platform::Keyboard::AsyncEscapeDown);
     if (!stream)
         return;
 
@@ -113,15 +97,16 @@ void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextAre
 
     textClone[index] = std::move(bytes);
     setTxEnc(index);
-    titleBox->SetText(file.fileName());
+    titleBox->SetText(file.DisplayName());
 }
 
 // Shows the pane's kept bytes in its chosen encoding; the banner tells
 // whether both panes now hold the same text.
 void DiffWin::setTxEnc(int32_t index) {
     platform::TextArea* pane = txtBox(index);
-    pane->SetTextFont(encodingMode[index] == kAsciiRow ? QStringLiteral("Monaco")
-                                                       : QStringLiteral("System"));
+    pane->SetTextFont(kEncodingMenuRows.at(encodingMode[index]).fixedPitch
+                          ? QStringLiteral("Monaco")
+                          : QStringLiteral("System"));
     pane->SetText(TE.at(encodingMode[index]).value().Decode(textClone[index]));
     // Comparing the lengths first spares reading two large texts that differ.
     const bool same =
@@ -130,8 +115,8 @@ void DiffWin::setTxEnc(int32_t index) {
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
-    for (const QString& row : EncodingMenuRows().split(QLatin1Char(',')))
-        me->AddRow(row);
+    for (const EncodingMenuRow& row : kEncodingMenuRows)
+        me->AddRow(row.label.toString());
     me->SetMenuValue(0);
     me->SetCaption(me->List(0));
 }

@@ -6,8 +6,9 @@ PARAVUE_PACKAGES=(
   qt6-base-dev libgl-dev libxkbcommon-dev
   libicu-dev
   libxcb1-dev
+  libxtst-dev
   base-files
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   fonts-noto-cjk
 )
 
