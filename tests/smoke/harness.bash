@@ -23,18 +23,27 @@ fail() {
 
 export XDG_RUNTIME_DIR=$smoke_work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset XDG_SESSION_ID DESKTOP_STARTUP_ID
 
-# The server picks a free display number and writes it to fd 3.
-exec 3>"$smoke_work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-smoke_pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$smoke_work/display" ] && break
-  sleep 0.1
-done
-[ -s "$smoke_work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$smoke_work/display")
+# Starts an X server that picks a free display number and stores the display
+# in the variable named $1. (Not run in a command substitution, so that the
+# server is among the processes stopped at the end.)
+start_display() {
+  local file=$smoke_work/$1
+  exec 3>"$file"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  smoke_pids+=($!)
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$file" ] && break
+    sleep 0.1
+  done
+  [ -s "$file" ] || fail "Xvfb did not start"
+  printf -v "$1" ':%s' "$(head -n1 "$file")"
+}
+
+start_display DISPLAY
+export DISPLAY
 
 # The visible comparison windows of the program running as process $1, one
 # id per line. Windows are found by their process, not by a title search:
