@@ -76,6 +76,89 @@ int TextArea::Length() const {
     return TextEnd();
 }
 
+TextArea::LineViews TextArea::Lines() const {
+    LineViews views{Text(), {}};
+    const auto* chars = reinterpret_cast<const char16_t*>(views.text.utf16());
+    const qsizetype size = views.text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] != u'\n')
+            continue;
+        views.lines.emplace_back(chars + start, static_cast<size_t>(i - start));
+        start = i + 1;
+    }
+    views.lines.emplace_back(chars + start, static_cast<size_t>(size - start));
+    return views;
+}
+
+bool TextArea::SameText(const TextArea& other) const {
+    // Comparing the lengths first spares reading two large texts that differ.
+    return Length() == other.Length() && Text() == other.Text();
+}
+
+void TextArea::SetSelection(int start, int end) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString TextArea::SelectedText() const {
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (mayHoldStandIns_)
+        pane_text::RestoreStandIns(*document(), textCursor().selectionStart(), text);
+    return text;
+}
+
+bool TextArea::IsEditable() const {
+    return !isReadOnly();
+}
+
+bool TextArea::HasSelection() const {
+    return textCursor().hasSelection();
+}
+
+bool TextArea::IsEmpty() const {
+    return document()->isEmpty();
+}
+
+bool TextArea::CanUndo() const {
+    return document()->isUndoAvailable();
+}
+
+bool TextArea::CanPaste() const {
+    return canPaste();
+}
+
+void TextArea::Undo() {
+    undo();
+}
+
+void TextArea::Cut() {
+    cut();
+}
+
+void TextArea::Copy() {
+    copy();
+}
+
+void TextArea::Paste() {
+    paste();
+}
+
+void TextArea::DeleteSelection() {
+    if (isReadOnly())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void TextArea::SelectAll() {
+    selectAll();
+}
+
 void TextArea::SetMultiline(bool multiline) {
     multiline_ = multiline;
     ApplyWrap();
@@ -91,8 +174,7 @@ void TextArea::SetScrollbarHorizontal(bool on) {
 }
 
 void TextArea::ApplyWrap() {
-    const bool wrap = multiline_ && !horizontalBar_;
-    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setLineWrapMode(WrapsLines() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(multiline_ && horizontalBar_ ? Qt::ScrollBarAlwaysOn
                                                               : Qt::ScrollBarAlwaysOff);
     if (!multiline_) {
@@ -315,13 +397,8 @@ void TextArea::dropEvent(QDropEvent* event) {
 }
 
 QMimeData* TextArea::createMimeDataFromSelection() const {
-    const QTextCursor cursor = textCursor();
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (mayHoldStandIns_)
-        pane_text::RestoreStandIns(*document(), cursor.selectionStart(), text);
     auto* data = new QMimeData;
-    data->setText(text);
+    data->setText(SelectedText());
     return data;
 }
 

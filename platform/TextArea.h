@@ -2,9 +2,11 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Control.h"
+#include "EditableText.h"
 
 namespace platform {
 
@@ -12,9 +14,18 @@ namespace platform {
 // every line of the text is exactly one line of the pane, and line k of
 // Text() (split on the line end) is the pane's line k. Large texts are laid
 // out only where they are shown.
-class TextArea : public QPlainTextEdit, public Control {
+class TextArea : public QPlainTextEdit, public Control, public EditableText {
     Q_OBJECT
 public:
+    // The lines of the text without their line ends, for the comparison.
+    // Only LF ends a line, so element k is the pane's line k; a text that
+    // ends with a line end has an empty last line and an empty text is one
+    // empty line. The views stay valid while the LineViews lives.
+    struct LineViews {
+        QString text;
+        std::vector<std::u16string_view> lines;
+    };
+
     // Alignment values of the design: 0 default (left), 1 left, 2 centre, 3 right.
     enum Align { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
 
@@ -27,6 +38,12 @@ public:
     void SetText(const QString& text);
     // Number of UTF-16 code units of Text().
     int Length() const;
+    LineViews Lines() const;
+    // True when both texts hold the same characters.
+    bool SameText(const TextArea& other) const;
+    // Selects the characters from start up to end (offsets as CharPosAtLineNum).
+    void SetSelection(int start, int end);
+    QString SelectedText() const;
 
     void SetMultiline(bool multiline);
     bool Multiline() const { return multiline_; }
@@ -34,6 +51,8 @@ public:
     // Without a horizontal scroll bar a multi-line text wraps at the pane's
     // width; with it, lines never wrap.
     void SetScrollbarHorizontal(bool on);
+    // True when lines wrap at the text's width.
+    bool WrapsLines() const { return multiline_ && !horizontalBar_; }
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const { return isReadOnly(); }
     void SetBold(bool bold);
@@ -60,6 +79,18 @@ public:
     int CharPosAtXY(int x, int y) const;
 
     void Refresh(bool eraseBackground) override;
+
+    bool IsEditable() const override;
+    bool HasSelection() const override;
+    bool IsEmpty() const override;
+    bool CanUndo() const override;
+    bool CanPaste() const override;
+    void Undo() override;
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+    void DeleteSelection() override;
+    void SelectAll() override;
 
     std::function<void()> TextChange;
     std::function<void()> GotFocus;

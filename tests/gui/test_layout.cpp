@@ -265,10 +265,14 @@ void TestLayout::panesShowTheDefaultTextsAsLines() {
     const QString designed[2] = {DefaultTextA(), DefaultTextB()};
     for (int i = 0; i < 2; ++i) {
         platform::TextArea* pane = win_->txtBox(i);
-        const QStringList lines = designed[i].split(QLatin1Char('\r'));
-        QCOMPARE(pane->document()->blockCount(), lines.size());
-        for (int k = 0; k < lines.size(); ++k)
-            QCOMPARE(pane->document()->findBlockByNumber(k).text(), lines[k]);
+        const QString text = QString(designed[i]).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QCOMPARE(pane->Text(), text);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int start = 0;
+        for (int k = 0; k < lines.size(); ++k) {
+            QCOMPARE(pane->CharPosAtLineNum(k), start);
+            start += int(lines[k].size()) + 1;
+        }
     }
 }
 
@@ -291,17 +295,15 @@ void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus() {
 
     text->setFocus();
     QTRY_VERIFY(text->hasFocus());
-    QTextCursor firstLine = text->textCursor();
-    firstLine.movePosition(QTextCursor::Start);
-    firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    text->setTextCursor(firstLine);
+    text->SetSelection(0, text->CharPosAtLineNum(1) > 0 ? text->CharPosAtLineNum(1) - 1
+                                                        : text->Length());
     QVERIFY(text->viewport()->grab().toImage() != unselected);
 
     other->setFocus();
     QTRY_VERIFY(!text->hasFocus());
     QCOMPARE(text->viewport()->grab().toImage(), unselected);
-    QVERIFY(text->textCursor().hasSelection());
-    text->moveCursor(QTextCursor::Start);
+    QVERIFY(text->HasSelection());
+    text->SetSelection(0, 0);
 }
 
 void TestLayout::reLayoutOnResize_data() {
