@@ -3,9 +3,9 @@
 // locks, the default texts, the timers and the selection shown only with
 // the focus.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <QTextBlock>
 
 #include "AppTestMain.h"
 #include "app/MenuBar1.h"
@@ -147,6 +147,7 @@ private slots:
     void timersAsDesigned();
     void defaultTextsByteForByte();
     void panesShowTheDefaultTextsAsLines();
+    void panesAreNamedByTheirTitles();
     void selectionShowsOnlyWhileTheTextHasTheFocus_data();
     void selectionShowsOnlyWhileTheTextHasTheFocus();
     void reLayoutOnResize_data();
@@ -274,6 +275,19 @@ void TestLayout::panesShowTheDefaultTextsAsLines() {
             start += int(lines[k].size()) + 1;
         }
     }
+}
+
+// Screen readers name each pane by what its title box shows.
+void TestLayout::panesAreNamedByTheirTitles() {
+    const auto name = [this](int i) {
+        return QAccessible::queryAccessibleInterface(win_->txtBox(i))->text(QAccessible::Name);
+    };
+    QCOMPARE(name(0), QStringLiteral("Text A"));
+    QCOMPARE(name(1), QStringLiteral("Text B"));
+    win_->titleBox(1)->SetText(QStringLiteral("some file.txt"));
+    QCOMPARE(name(1), QStringLiteral("some file.txt"));
+    QCOMPARE(name(0), QStringLiteral("Text A"));
+    win_->titleBox(1)->SetText(QStringLiteral("Text B"));
 }
 
 void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus_data() {
