@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -39,6 +40,15 @@ PaneDocumentLoader::~PaneDocumentLoader() {
 }
 
 void PaneDocumentLoader::Feed(const char* data, std::size_t size) {
+    for (std::size_t at = 0; at < size;) {
+        const auto* lf = static_cast<const char*>(std::memchr(data + at, '\n', size - at));
+        const std::size_t end = lf ? static_cast<std::size_t>(lf - data) : size;
+        lineSoFar_ += end - at;
+        longestLine_ = std::max(longestLine_, lineSoFar_);
+        if (lf)
+            lineSoFar_ = 0;
+        at = end + (lf ? 1 : 0);
+    }
     while (size > 0) {
         const std::size_t piece = std::min(size, kFeedSize);
         loader_->AddData(data, static_cast<std::ptrdiff_t>(piece));

@@ -29,6 +29,8 @@ public:
     // The finished document, to be set with SCI_SETDOCPOINTER and released
     // once; the loader takes no more text.
     void* TakeDocument();
+    // The length in bytes of the longest line added so far.
+    std::size_t LongestLine() const { return longestLine_; }
 
 private:
     void Feed(const char* data, std::size_t size);
@@ -38,6 +40,8 @@ private:
     bool pendingCr_ = false;     // the last piece ended with a CR (already made LF)
     char16_t highSurrogate_ = 0; // the last UTF-16 piece ended with this half
     QByteArray unified_;         // room for a piece whose line ends change
+    std::size_t lineSoFar_ = 0;  // bytes of the last line, which may go on
+    std::size_t longestLine_ = 0;
 };
 
 } // namespace platform

@@ -26,6 +26,12 @@ constexpr int kSingleLineMargin = 2;
 
 constexpr int kMarginCount = 5;
 
+// The component draws the caret's whole line again at every blink; in a line
+// longer than this the caret stays on instead, so that an idle pane costs
+// nothing.
+constexpr long kSteadyCaretLineBytes = 100000;
+constexpr int kCaretBlinkMilliseconds = 500;
+
 } // namespace
 
 TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
@@ -37,9 +43,12 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     // The selection shows only while the text has the focus.
     Send(Sci::SCI_HIDESELECTION, 1);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+            [this](int position, int type, const char*, int length, int linesAdded, int, int, int,
+                   int, int) {
                 if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
                     return;
+                if (type & Sci::SC_MOD_INSERTTEXT)
+                    NoteInsertedLines(position, length, linesAdded);
                 if (!multiline_)
                     ApplyAlignment();
                 if (TextChange)
@@ -47,14 +56,14 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
             });
     SetBorder(true);
     PaneDocumentLoader empty(*this);
-    ShowDocument(empty.TakeDocument());
+    ShowDocument(empty.TakeDocument(), 0);
     ApplyWrap();
     ApplyFont();
 }
 
 TextArea::~TextArea() = default;
 
-void TextArea::ShowDocument(void* document) {
+void TextArea::ShowDocument(void* document, std::size_t longestLine) {
     Send(Sci::SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
     Send(Sci::SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));
     // Code page, line end, read-only state and the UTF-16 line index belong
@@ -66,7 +75,26 @@ void TextArea::ShowDocument(void* document) {
     Send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
     // The sideways range follows the widest line drawn since the text came in.
     Send(Sci::SCI_SETSCROLLWIDTH, 1);
+    SetCaretSteady(longestLine > std::size_t(kSteadyCaretLineBytes));
     ApplyAlignment();
+}
+
+void TextArea::SetCaretSteady(bool steady) {
+    steadyCaret_ = steady;
+    Send(Sci::SCI_SETCARETPERIOD, steady ? 0 : kCaretBlinkMilliseconds);
+}
+
+void TextArea::NoteInsertedLines(long position, long length, long linesAdded) {
+    if (steadyCaret_)
+        return;
+    const long first = Send(Sci::SCI_LINEFROMPOSITION, position);
+    // Only an insertion at least as long as a long line can hold one inside it.
+    const long last = length >= kSteadyCaretLineBytes ? first + linesAdded : first;
+    for (long line = first; line <= last; ++line)
+        if (Send(Sci::SCI_LINELENGTH, line) > kSteadyCaretLineBytes) {
+            SetCaretSteady(true);
+            return;
+        }
 }
 
 void TextArea::SetText(const QString& text) {
@@ -83,7 +111,8 @@ void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
     PaneDocumentLoader loader(*this, expectedBytes);
     fill(loader);
-    ShowDocument(loader.TakeDocument());
+    const std::size_t longestLine = loader.LongestLine();
+    ShowDocument(loader.TakeDocument(), longestLine);
     if (TextChange)
         TextChange();
 }

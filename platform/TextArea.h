@@ -133,7 +133,10 @@ private:
     long BytePosition(int offset) const;
     int Offset(long bytePosition) const;
     // Shows a newly built document and sets what belongs to a document.
-    void ShowDocument(void* document);
+    void ShowDocument(void* document, std::size_t longestLine);
+    // A steady caret in a text with very long lines; see kSteadyCaretLineBytes.
+    void SetCaretSteady(bool steady);
+    void NoteInsertedLines(long position, long length, long linesAdded);
     void ApplyFont();
     void ApplyColors();
     void ApplyWrap();
@@ -145,6 +148,7 @@ private:
     bool verticalBar_ = true;
     bool readOnly_ = false;
     bool bold_ = false;
+    bool steadyCaret_ = false;
     int size_ = 0;
     int align_ = AlignDefault;
     QString fontName_ = QStringLiteral("System");

@@ -91,6 +91,7 @@ private slots:
     void monospaceRequestStaysMonospace();
     void sidewaysRangeFollowsTheLinesAfterResizes();
     void screenReadersGetNameAndText();
+    void caretStaysOnInVeryLongLines();
 
 private:
     PaneWindow* win_ = nullptr;
@@ -363,6 +364,24 @@ void TestTextArea::screenReadersGetNameAndText() {
     QVERIFY(text);
     QCOMPARE(text->characterCount(), pane_->Length());
     QCOMPARE(text->text(0, text->characterCount()), pane_->Text());
+}
+
+// A blinking caret would have the whole line drawn again at every blink.
+void TestTextArea::caretStaysOnInVeryLongLines() {
+    const auto blinks = [this] {
+        return pane_->SendScintilla(QsciScintillaBase::SCI_GETCARETPERIOD) > 0;
+    };
+    const QString longLine(150000, QLatin1Char('x'));
+    pane_->SetText(QStringLiteral("short\nlines"));
+    QVERIFY(blinks());
+    pane_->SetText(QStringLiteral("short\n") + longLine + QStringLiteral("\nend"));
+    QVERIFY(!blinks());
+    pane_->SetText(QStringLiteral("short\nlines"));
+    QVERIFY(blinks());
+    pane_->SetSelection(0, 0);
+    QApplication::clipboard()->setText(QStringLiteral("a\n") + longLine + QStringLiteral("\nb"));
+    pane_->Paste();
+    QVERIFY(!blinks());
 }
 
 QTEST_MAIN(TestTextArea)
