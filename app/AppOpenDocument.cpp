@@ -13,5 +13,9 @@ void App::Event_OpenDocument(const QFileInfo& item) {
     if (fCount <= 1) {
         window->setTextBox(item, fCount, window->titleBox(fCount));
         fCount += 1;
+        // The load holds the event loop, and the next file of the group
+        // waits behind it: the countdown starts again once the load is done,
+        // so that a long load does not end the group.
+        window->Timer3()->SetMode(platform::Timer::ModeSingle);
     }
 }

@@ -26,7 +26,9 @@ std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
 void _ApplicationAddMenuHandlers() {}
 
 void _MakeDefaultView() {
-    DiffWin::Instance();
+    // The Help commands of the usage-help and credits windows reach the
+    // comparison window's handlers this way.
+    platform::Application::Instance()->SetMainWindow(DiffWin::Instance());
 }
 
 void SetFingerCursorRelease(std::function<void()> release) {

@@ -10,7 +10,7 @@ void _InitFileTypes();
 // Creates the application object with the shared menu bar.
 std::unique_ptr<App> _NewAppInstance(int& argc, char** argv);
 void _ApplicationAddMenuHandlers();
-// Creates and opens the comparison window.
+// Creates and opens the comparison window, the application's main window.
 void _MakeDefaultView();
 
 // The cached pointing-hand cursor installs here how to release it.

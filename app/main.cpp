@@ -7,15 +7,19 @@
 #include "DocumentHandOver.h"
 #include "MemoryReuse.h"
 #include "Startup.h"
+#include "WindowActivation.h"
+#include "compare/DiffWin.h"
 
 int main(int argc, char* argv[]) {
     platform::KeepFreedMemoryForReuse();
+    const platform::StartupTokens startupTokens = platform::StartupTokens::FromEnvironment();
     _InitFileTypes();
     const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
     // Files named at launch (a file manager's "Open with"): while the program
     // runs already, they go to the running program and this one ends.
     platform::DocumentHandOver handOver;
-    if (handOver.Start(app->arguments().mid(1)) == platform::DocumentHandOver::Outcome::Forwarded) {
+    if (handOver.Start(app->arguments().mid(1), startupTokens.ForThisDisplay()) ==
+        platform::DocumentHandOver::Outcome::Forwarded) {
         ReleaseCachedGlobals();
         return EXIT_SUCCESS;
     }
@@ -26,7 +30,9 @@ int main(int argc, char* argv[]) {
     try {
         _ApplicationAddMenuHandlers();
         _MakeDefaultView();
-        // The files named at launch are handed over once the event loop runs.
+        // The files named at launch are handed over once the window is on
+        // screen, so that it shows while they load.
+        handOver.SetWindow(DiffWin::Instance());
         status = app->Run();
     } catch (const std::exception& e) {
         app->ReportUnhandledException(QString::fromLocal8Bit(e.what()));

@@ -10,6 +10,7 @@
 #include "BevelButton.h"
 #include "Canvas.h"
 #include "DragItem.h"
+#include "EncodingMenuRows.h"
 #include "Label.h"
 #include "Rectangle.h"
 #include "TextArea.h"
@@ -129,7 +130,7 @@ private:
     // Each pane's chosen row of its encoding menu, 0-7.
     std::array<int32_t, 2> encodingMode{0, 0};
     // The text encoding of each encoding-menu row, filled when the window opens.
-    std::array<std::optional<platform::TextEncoding>, 8> TE{};
+    std::array<std::optional<platform::TextEncoding>, kEncodingMenuRows.size()> TE{};
     // Each pane's last loaded bytes.
     std::array<QByteArray, 2> textClone{};
 

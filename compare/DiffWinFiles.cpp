@@ -1,5 +1,4 @@
 #include <QFileInfo>
-#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -19,20 +18,11 @@ constexpr qsizetype kReadBlockSize = 1024;
 // (or one that grows while it is read) grows the kept bytes as it is read.
 constexpr qint64 kMaxReserve = qint64(2) << 30;
 
-// Row 7 of the encoding menu: its bytes are shown in a fixed-pitch font.
-constexpr int32_t kAsciiRow = 7;
-
 QString PaneHelpTag() {
     return QStringLiteral(
         "ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
         "（複数ファイルドロップ可能）\r"
         "（ウィンドウ内はどこへでもドロップ可能）");
-}
-
-QString EncodingMenuRows() {
-    return QStringLiteral("UTF-8,日本語 ShiftJIS,日本語 MacOS,日本語 EUC,") +
-           QStringLiteral("日本語 ShiftJIS-X0212,日本語 ISO 2022-JP,") +
-           QStringLiteral("日本語 Windows(DOS),ASCII");
 }
 
 } // namespace
@@ -45,15 +35,8 @@ void DiffWin::Event_Open() {
     textClone[0] = txtBox(0)->Text().toUtf8();
     textClone[1] = txtBox(1)->Text().toUtf8();
 
-    // One encoding per row of the encoding menu, in row order.
-    TE[0] = platform::Encodings::UTF8();
-    TE[1] = platform::Encodings::ShiftJIS();
-    TE[2] = platform::Encodings::MacJapanese();
-    TE[3] = platform::Encodings::EUCJapanese();
-    TE[4] = platform::Encodings::JISX0212();
-    TE[5] = platform::Encodings::ISO2022JP();
-    TE[6] = platform::Encodings::DOSJapanese();
-    TE[7] = platform::Encodings::ASCII();
+    for (std::size_t row = 0; row < kEncodingMenuRows.size(); ++row)
+        TE[row] = kEncodingMenuRows[row].encoding;
 
     compare();
     updateDiffCanvas();
@@ -120,15 +103,16 @@ void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextAre
 // whether both panes now hold the same text.
 void DiffWin::setTxEnc(int32_t index) {
     platform::TextArea* pane = txtBox(index);
-    pane->SetTextFont(encodingMode[index] == kAsciiRow ? QStringLiteral("Monaco")
-                                                       : QStringLiteral("System"));
+    pane->SetTextFont(kEncodingMenuRows.at(encodingMode[index]).fixedPitch
+                          ? QStringLiteral("Monaco")
+                          : QStringLiteral("System"));
     pane->SetText(TE.at(encodingMode[index]).value().Decode(textClone[index]));
     SameFilm()->SetVisible(txtBox(0)->SameText(*txtBox(1)));
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
-    for (const QString& row : EncodingMenuRows().split(QLatin1Char(',')))
-        me->AddRow(row);
+    for (const EncodingMenuRow& row : kEncodingMenuRows)
+        me->AddRow(row.label.toString());
     me->SetMenuValue(0);
     me->SetCaption(me->List(0));
 }

@@ -5,14 +5,11 @@
 #include "Colors.h"
 #include "PlaceControl.h"
 #include "info/Credits.h"
-#include "info/FingerCursor.h"
 #include "info/ParavueIcon.h"
-#include "info/ShowURL.h"
 
 namespace {
 
 using platform::kBlack;
-using platform::kBlue;
 using platform::kGrey;
 using platform::kWhite;
 
@@ -22,14 +19,6 @@ void SetRectangle(platform::Rectangle* rectangle, int left, int top, int width, 
     rectangle->SetFillColor(fill);
     rectangle->SetBorderColor(border);
     rectangle->SetBorderWidth(1);
-}
-
-void SetAddressLabel(platform::Label* label, const QString& text) {
-    label->SetTextSize(12);
-    label->SetTextAlign(platform::Label::AlignLeft);
-    label->SetTextColor(kBlue);
-    label->SetUnderline(true);
-    label->SetText(text);
 }
 
 } // namespace
@@ -107,17 +96,17 @@ void AboutWindow::_CreateControls0() {
     label3_->SetText(QStringLiteral("E-Mail:"));
 
     urlText_ = NewLabel(QStringLiteral("URLText"), 93, 325, 270, 20, rectangle1_);
-    SetAddressLabel(urlText_, QString::fromUtf8(Credits::kMakerSupportPage));
+    urlText_->SetTextSize(12);
+    SetUpURLText(urlText_);
+    urlText_->SetText(QString::fromUtf8(Credits::kMakerSupportPage));
     urlText_->SetHelpTag(QStringLiteral("サポートページ（作者よりの連絡とQ&A）へ進む\r"
                                         "（ご質問等はメールにてお願いします）"));
-    urlText_->MouseEnter = [this] { URLText_MouseEnter(urlText_); };
-    urlText_->MouseDown = [this](int x, int y) { return URLText_MouseDown(urlText_, x, y); };
 
     mailText_ = NewLabel(QStringLiteral("MailText"), 93, 353, 138, 20, rectangle1_);
-    SetAddressLabel(mailText_, QString::fromUtf8(Credits::kMakerSupportMail));
+    mailText_->SetTextSize(12);
+    SetUpMailText(mailText_);
+    mailText_->SetText(QString::fromUtf8(Credits::kMakerSupportMail));
     mailText_->SetHelpTag(QStringLiteral("制作者宛メールを新規作成"));
-    mailText_->MouseEnter = [this] { MailText_MouseEnter(mailText_); };
-    mailText_->MouseDown = [this](int x, int y) { return MailText_MouseDown(mailText_, x, y); };
 
     rectangle2_ = NewControl<platform::Rectangle>(QStringLiteral("Rectangle2"));
     SetRectangle(rectangle2_, 55, 215, 270, 58, kGrey, kGrey);
@@ -147,24 +136,6 @@ bool AboutWindow::Canvas1_KeyDown(platform::Canvas*, const QString&) {
 
 void AboutWindow::VerText_Open(platform::Label* me) {
     me->SetText(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
-}
-
-void AboutWindow::URLText_MouseEnter(platform::Label* me) {
-    me->SetMouseCursor(FingerCursor());
-}
-
-bool AboutWindow::URLText_MouseDown(platform::Label* me, int, int) {
-    ShowURL(me->Text());
-    return false;
-}
-
-void AboutWindow::MailText_MouseEnter(platform::Label* me) {
-    me->SetMouseCursor(FingerCursor());
-}
-
-bool AboutWindow::MailText_MouseDown(platform::Label* me, int, int) {
-    ShowURL(QStringLiteral("mailto:") + me->Text());
-    return false;
 }
 
 bool AboutWindow::Event_MouseDown(int, int) {

@@ -4,13 +4,14 @@
 #include "Label.h"
 #include "Rectangle.h"
 #include "Window.h"
+#include "info/AddressLabels.h"
 
 // The about box: the application picture, name and version, a description
 // on a grey band, the maker's copyright and support addresses, and a footer.
 // Shown modally; a press in the window or a key on the icon hides it, which
 // ends the modal display and keeps the instance. Only its close box closes
 // it, and the next AboutWindow::Instance() then builds a new one.
-class AboutWindow : public platform::Window {
+class AboutWindow : public platform::Window, public AddressLabels {
     Q_OBJECT
 public:
     // The about box: the open one, or a new one built and shown.
@@ -39,10 +40,6 @@ public:
     // Control event handlers; each receives the control that raised the event.
     bool Canvas1_KeyDown(platform::Canvas* me, const QString& key);
     void VerText_Open(platform::Label* me);
-    void URLText_MouseEnter(platform::Label* me);
-    bool URLText_MouseDown(platform::Label* me, int x, int y);
-    void MailText_MouseEnter(platform::Label* me);
-    bool MailText_MouseDown(platform::Label* me, int x, int y);
 
     // Window events.
     bool Event_MouseDown(int x, int y) override;

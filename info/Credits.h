@@ -13,14 +13,14 @@ inline constexpr const char* kMakerMail = "team@example.com";
 inline constexpr const char* kMakerHomePage = "http://www.example.com/";
 inline constexpr const char* kMakerSoftwarePage = "http://www.example.com/paravue/";
 inline constexpr const char* kMakerSupportPage = "http://www.example.com/paravue/support/";
-inline constexpr const char* kMakerSupportMail = "support@example.com";
+inline constexpr const char* kMakerSupportMail = "help@example.com";
 // Two lines, joined by a CR where shown.
 inline constexpr const char* kMakerCopyrightLine1 = "Copyright (C) 2008 Paravue Team";
 inline constexpr const char* kMakerCopyrightLine2 = "All rights reserved.";
 
 // First credit group: the library the difference engine was first ported from.
 inline constexpr const char* kFirstAuthorName = "First Author";
-inline constexpr const char* kFirstAuthorMail = "first.author@example.org";
+inline constexpr const char* kFirstAuthorMail = "first@example.org";
 inline constexpr const char* kFirstProjectPage = "http://www.example.org/first-project/";
 inline constexpr const char* kFirstHeadingLine =
     "(1) Original version, last updated 17 Aug 2006, by:";

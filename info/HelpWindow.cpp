@@ -45,19 +45,3 @@ void HelpWindow::_CreateControls0() {
     textArea1_->SetAlignment(platform::TextArea::AlignDefault);
     textArea1_->SetText(HelpText());
 }
-
-void HelpWindow::AddMenuHandlers() {
-    AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
-}
-
-bool HelpWindow::Event_CancelClose(bool appQuitting) {
-    if (appQuitting)
-        return false;
-    Hide();
-    return true;
-}
-
-bool HelpWindow::_FileClose_Action() {
-    Close();
-    return true;
-}

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "TextArea.h"
-#include "Window.h"
+#include "info/HideOnCloseWindow.h"
 
 // The usage-help window "操作説明": the usage help in one read-only (but
 // selectable) text area that fills the window. Modeless; closing it only
 // hides it, unless the application quits.
-class HelpWindow : public platform::Window {
+class HelpWindow : public HideOnCloseWindow {
     Q_OBJECT
 public:
     // The usage-help window: the open one, or a new one built and shown.
@@ -19,15 +19,6 @@ public:
 
     // Control accessor.
     platform::TextArea* TextArea1() const { return textArea1_; }
-
-    // Menu hook: registers the handler of FileClose.
-    void AddMenuHandlers() override;
-
-    // Window events.
-    bool Event_CancelClose(bool appQuitting) override;
-
-    // Menu action; returns True (handled).
-    bool _FileClose_Action();
 
 private:
     friend class platform::Window;

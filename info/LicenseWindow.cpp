@@ -3,26 +3,17 @@
 #include "Colors.h"
 #include "PlaceControl.h"
 #include "app/MenuBar1.h"
-#include "info/FingerCursor.h"
 #include "info/LicenseTexts.h"
-#include "info/ShowURL.h"
 
 namespace {
 
 using platform::kBlack;
-using platform::kBlue;
 using platform::kWhite;
 using platform::LockBottom;
 using platform::LockLeft;
 using platform::LockNone;
 using platform::LockRight;
 using platform::LockTop;
-
-void SetAddressLabel(platform::Label* label) {
-    label->SetMultiline(false);
-    label->SetTextColor(kBlue);
-    label->SetUnderline(true);
-}
 
 } // namespace
 
@@ -113,17 +104,13 @@ void LicenseWindow::_CreateControls0() {
         const AddressRow& row = rows[i];
         platform::Label* mail = NewLabel(QStringLiteral("MailText"), i, 80, row.top, row.mailWidth,
                                          20, row.locks, 6 + 2 * i, LicenseTexts::MailAddress(i));
-        SetAddressLabel(mail);
-        mail->MouseEnter = [this, mail] { MailText_MouseEnter(mail); };
-        mail->MouseDown = [this, mail](int x, int y) { return MailText_MouseDown(mail, x, y); };
+        SetUpMailText(mail);
         mailText_[i] = mail;
 
         platform::Label* web =
             NewLabel(QStringLiteral("URLText"), i, 80, row.top + 20, row.webWidth, 20, row.locks,
                      7 + 2 * i, LicenseTexts::WebAddress(i));
-        SetAddressLabel(web);
-        web->MouseEnter = [this, web] { URLText_MouseEnter(web); };
-        web->MouseDown = [this, web](int x, int y) { return URLText_MouseDown(web, x, y); };
+        SetUpURLText(web);
         urlText_[i] = web;
     }
 
@@ -137,38 +124,4 @@ void LicenseWindow::_CreateControls0() {
         caption->SetMultiline(false);
         *captions[i] = caption;
     }
-}
-
-void LicenseWindow::MailText_MouseEnter(platform::Label* me) {
-    me->SetMouseCursor(FingerCursor());
-}
-
-bool LicenseWindow::MailText_MouseDown(platform::Label* me, int, int) {
-    ShowURL(QStringLiteral("mailto:") + me->Text());
-    return false;
-}
-
-bool LicenseWindow::URLText_MouseDown(platform::Label* me, int, int) {
-    ShowURL(me->Text());
-    return false;
-}
-
-void LicenseWindow::URLText_MouseEnter(platform::Label* me) {
-    me->SetMouseCursor(FingerCursor());
-}
-
-void LicenseWindow::AddMenuHandlers() {
-    AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
-}
-
-bool LicenseWindow::Event_CancelClose(bool appQuitting) {
-    if (appQuitting)
-        return false;
-    Hide();
-    return true;
-}
-
-bool LicenseWindow::_FileClose_Action() {
-    Close();
-    return true;
 }

@@ -4,13 +4,14 @@
 
 #include "Label.h"
 #include "TextArea.h"
-#include "Window.h"
+#include "info/AddressLabels.h"
+#include "info/HideOnCloseWindow.h"
 
 // The credits window "著作権": where the difference engine comes from, in
 // three credit groups (heading, mail and web address labels, a read-only
 // text), with the licence texts that apply to it. Modeless; closing it only
 // hides it, unless the application quits.
-class LicenseWindow : public platform::Window {
+class LicenseWindow : public HideOnCloseWindow, public AddressLabels {
     Q_OBJECT
 public:
     // The credits window: the open one, or a new one built and shown.
@@ -36,22 +37,6 @@ public:
     platform::Label* Label7() const { return label7_; }
     platform::Label* Label8() const { return label8_; }
     platform::Label* Label9() const { return label9_; }
-
-    // Control event handlers; each receives the array element that raised
-    // the event.
-    void MailText_MouseEnter(platform::Label* me);
-    bool MailText_MouseDown(platform::Label* me, int x, int y);
-    bool URLText_MouseDown(platform::Label* me, int x, int y);
-    void URLText_MouseEnter(platform::Label* me);
-
-    // Menu hook: registers the handler of FileClose.
-    void AddMenuHandlers() override;
-
-    // Window events.
-    bool Event_CancelClose(bool appQuitting) override;
-
-    // Menu action; returns True (handled).
-    bool _FileClose_Action();
 
 private:
     friend class platform::Window;

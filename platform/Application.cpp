@@ -33,6 +33,14 @@ Application* Application::Instance() {
     return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
+Window* Application::MainWindow() const {
+    return mainWindow_.data();
+}
+
+void Application::SetMainWindow(Window* window) {
+    mainWindow_ = window;
+}
+
 int Application::Run() {
     quitting_ = false;
     QTimer::singleShot(0, this, [this] { Event_Open(); });

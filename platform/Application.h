@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <functional>
 
 namespace platform {
 
 class MenuBar;
+class Window;
 
 // The application: its Open and OpenDocument events, its menu bar, quitting
 // with an exit code, message boxes, and the report of an exception that
@@ -26,6 +28,10 @@ public:
 
     platform::MenuBar* AppMenuBar() const { return menuBar_; }
     void SetMenuBar(platform::MenuBar* bar) { menuBar_ = bar; }
+    // The window that takes the menu commands that the window in front leaves
+    // unhandled; null for none.
+    Window* MainWindow() const;
+    void SetMainWindow(Window* window);
 
     // Runs the event loop, raising Open once it runs. Returns the exit status:
     // the code given to Quit, or non-zero after an unhandled exception.
@@ -49,6 +55,7 @@ public:
 
 private:
     platform::MenuBar* menuBar_ = nullptr;
+    QPointer<Window> mainWindow_;
     bool quitting_ = false;
     bool failed_ = false;
     bool reporting_ = false;

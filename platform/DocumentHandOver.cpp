@@ -1,13 +1,17 @@
 #include "DocumentHandOver.h"
 
+#include "DisplaySession.h"
+#include "LocalListener.h"
 #include "PrivateRuntimeFolder.h"
+#include "WindowActivation.h"
+#include "WindowOnScreen.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 
 #include <algorithm>
@@ -17,10 +21,11 @@
 namespace platform {
 
 // A message: the tag, the length of the rest as a big-endian 32-bit number,
-// then each path in the file system's encoding followed by a NUL byte.
+// then the activation token (possibly empty) and each path in the file
+// system's encoding, every field followed by a NUL byte.
 namespace {
 
-constexpr QByteArrayView kTag = "PARAVUE-OPEN-1";
+constexpr QByteArrayView kTag = "PARAVUE-OPEN-2";
 constexpr qsizetype kHeaderSize = kTag.size() + 4;
 constexpr quint32 kMaxPayload = 1024 * 1024;
 
@@ -29,24 +34,38 @@ constexpr int kWriteTimeoutMs = 5000;
 constexpr int kLockTimeoutMs = 5000;
 // A connection that has not brought a whole message by then is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
+// What Qt may read ahead of us from one connection.
+constexpr qint64 kReadBufferSize = 64 * 1024;
 
-// The paths of a whole payload; none when anything about it is wrong.
-std::optional<QStringList> decodePayload(QByteArrayView payload) {
-    if (payload.isEmpty() || !payload.endsWith('\0'))
-        return std::nullopt;
+// A whole message's content.
+struct HandOver {
+    QByteArray token;
     QStringList paths;
-    for (const QByteArray& name : payload.chopped(1).toByteArray().split('\0')) {
+};
+
+// The fields of a whole payload; none when anything about it is wrong.
+std::optional<HandOver> decodePayload(QByteArrayView payload) {
+    const qsizetype tokenEnd = payload.indexOf('\0');
+    if (tokenEnd < 0 || !payload.endsWith('\0'))
+        return std::nullopt;
+    HandOver handOver{payload.first(tokenEnd).toByteArray(), {}};
+    if (!handOver.token.isEmpty() && !IsPlainToken(handOver.token))
+        return std::nullopt;
+    const QByteArrayView paths = payload.sliced(tokenEnd + 1);
+    if (paths.isEmpty())
+        return std::nullopt;
+    for (const QByteArray& name : paths.chopped(1).toByteArray().split('\0')) {
         if (!name.startsWith('/'))
             return std::nullopt;
-        paths.append(QFile::decodeName(name));
+        handOver.paths.append(QFile::decodeName(name));
     }
-    return paths;
+    return handOver;
 }
 
 // What a connection has brought so far.
 struct Reading {
     enum State { Partial, Whole, Malformed } state;
-    QStringList paths; // of a whole message
+    HandOver handOver; // of a whole message
 };
 
 Reading readMessage(QByteArrayView received) {
@@ -59,10 +78,10 @@ Reading readMessage(QByteArrayView received) {
         return {Reading::Malformed, {}};
     if (received.size() < kHeaderSize + qsizetype(length))
         return {Reading::Partial, {}};
-    std::optional<QStringList> paths = decodePayload(received.sliced(kHeaderSize));
-    if (!paths)
+    std::optional<HandOver> handOver = decodePayload(received.sliced(kHeaderSize));
+    if (!handOver)
         return {Reading::Malformed, {}};
-    return {Reading::Whole, *paths};
+    return {Reading::Whole, *handOver};
 }
 
 } // namespace
@@ -71,11 +90,12 @@ DocumentHandOver::DocumentHandOver(QObject* parent) : QObject(parent) {}
 
 QString DocumentHandOver::SocketPath() {
     const QString folder = PrivateRuntimeFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/paravue-handover");
+    return folder.isEmpty() ? QString()
+                            : folder + QStringLiteral("/paravue-handover-") + DisplaySessionName();
 }
 
-QByteArray DocumentHandOver::Message(const QStringList& files) {
-    QByteArray payload;
+QByteArray DocumentHandOver::Message(const QStringList& files, const QByteArray& activationToken) {
+    QByteArray payload = (IsPlainToken(activationToken) ? activationToken : QByteArray()) + '\0';
     for (const QString& file : files) {
         const QByteArray name = QFile::encodeName(file) + '\0';
         if (payload.size() + name.size() > kMaxPayload)
@@ -87,7 +107,8 @@ QByteArray DocumentHandOver::Message(const QStringList& files) {
     return kTag.toByteArray() + length + payload;
 }
 
-DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files) {
+DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files,
+                                                  const QByteArray& activationToken) {
     QStringList absolute;
     for (const QString& file : files)
         absolute.append(QFileInfo(file).absoluteFilePath());
@@ -100,18 +121,23 @@ DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files) {
     // Two programs started at once must not both take the socket.
     QLockFile lock(socket + QStringLiteral(".lock"));
     lock.tryLock(kLockTimeoutMs);
-    if (!absolute.isEmpty() && Forward(socket, absolute))
+    if (!absolute.isEmpty() && Forward(socket, absolute, activationToken))
         return Outcome::Forwarded;
     RaiseLater(absolute);
     return Listen(socket) ? Outcome::Receiving : Outcome::Alone;
 }
 
-bool DocumentHandOver::Forward(const QString& socket, const QStringList& files) const {
+void DocumentHandOver::SetWindow(QWidget* window) {
+    window_ = window;
+}
+
+bool DocumentHandOver::Forward(const QString& socket, const QStringList& files,
+                               const QByteArray& activationToken) const {
     QLocalSocket connection;
     connection.connectToServer(socket);
     if (!connection.waitForConnected(kConnectTimeoutMs))
         return false;
-    connection.write(Message(files));
+    connection.write(Message(files, activationToken));
     while (connection.bytesToWrite() > 0) {
         if (!connection.waitForBytesWritten(kWriteTimeoutMs))
             return false;
@@ -127,23 +153,28 @@ bool DocumentHandOver::Listen(const QString& socket) {
     probe.connectToServer(socket);
     if (probe.waitForConnected(kConnectTimeoutMs))
         return false;
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &DocumentHandOver::AcceptConnections);
-    return server_->listen(socket);
-}
-
-void DocumentHandOver::AcceptConnections() {
-    while (QLocalSocket* connection = server_->nextPendingConnection())
-        Receive(connection);
+    listener_ = new LocalListener(this);
+    listener_->Accepted = [this](QLocalSocket* connection) { Receive(connection); };
+    return listener_->Listen(socket);
 }
 
 void DocumentHandOver::Receive(QLocalSocket* connection) {
+    connections_ += 1;
+    listener_->SetAccepting(connections_ < kMaxConnections);
     auto received = std::make_shared<QByteArray>();
+    connection->setReadBufferSize(kReadBufferSize);
+    connect(connection, &QObject::destroyed, this,
+            [this, received] { Released(received->size()); });
     connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
     QTimer::singleShot(kReceiveTimeoutMs, connection, &QLocalSocket::abort);
     connect(connection, &QLocalSocket::readyRead, this, [this, connection, received] {
-        *received += connection->readAll();
+        const QByteArray more = connection->readAll();
+        if (heldBytes_ + more.size() > kMaxHeldBytes) {
+            connection->abort();
+            return;
+        }
+        heldBytes_ += more.size();
+        *received += more;
         const Reading reading = readMessage(*received);
         if (reading.state == Reading::Partial)
             return;
@@ -152,13 +183,35 @@ void DocumentHandOver::Receive(QLocalSocket* connection) {
             return;
         }
         connection->disconnectFromServer();
-        Raise(reading.paths);
+        Deliver(reading.handOver.paths, true, reading.handOver.token);
     });
 }
 
+void DocumentHandOver::Released(qsizetype heldBytes) {
+    heldBytes_ -= heldBytes;
+    connections_ -= 1;
+    listener_->SetAccepting(true);
+}
+
 void DocumentHandOver::RaiseLater(const QStringList& files) {
+    // The window exists once the event loop runs.
     if (!files.isEmpty())
-        QTimer::singleShot(0, this, [this, files] { Raise(files); });
+        QTimer::singleShot(0, this, [this, files] { Deliver(files, false, {}); });
+}
+
+void DocumentHandOver::Deliver(const QStringList& files, bool bringForward,
+                               const QByteArray& token) {
+    if (bringForward && window_)
+        BringForward(window_, token);
+    pending_.append(files);
+    if (waitingForWindow_)
+        return;
+    waitingForWindow_ = true;
+    WhenOnScreen(window_, bringForward, this, [this] {
+        waitingForWindow_ = false;
+        for (const QStringList& group : std::exchange(pending_, {}))
+            Raise(group);
+    });
 }
 
 void DocumentHandOver::Raise(const QStringList& files) {

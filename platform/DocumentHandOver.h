@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
-class QLocalServer;
 class QLocalSocket;
+class QWidget;
 
 namespace platform {
 
+class LocalListener;
+
 // Brings the files named to the program at start to the program, and when
-// the same user already runs it, to that running program instead: a local
-// socket in the user's private runtime folder carries them over, and the
-// program that receives them raises OpenDocument for them exactly as for its
-// own.
+// the same user already runs it on the same screen, to that running
+// program instead: a local socket in the user's private runtime folder,
+// named after the display and login session, carries them over, and the
+// program that receives them brings its window forward and raises
+// OpenDocument for them exactly as for its own.
 class DocumentHandOver : public QObject {
 public:
     enum class Outcome {
@@ -22,32 +27,51 @@ public:
         Alone,     // no private folder, or another program holds the socket
     };
 
+    // The most connections held open at once (more wait in the socket's
+    // queue), and the most bytes that they may have brought all together.
+    static constexpr int kMaxConnections = 16;
+    static constexpr qsizetype kMaxHeldBytes = 4 * 1024 * 1024;
+
     explicit DocumentHandOver(QObject* parent = nullptr);
 
     // `files` are the files named at start, relative to the current folder or
-    // absolute. Unless they were forwarded, OpenDocument is raised for them one
-    // by one, in order, once the event loop runs.
-    Outcome Start(const QStringList& files);
+    // absolute; `activationToken` is what the desktop gave this start to
+    // bring a window forward (StartupTokens::ForThisDisplay), passed on with
+    // forwarded files. Unless they were forwarded, OpenDocument is raised for
+    // the files one by one, in order, once the window is on screen.
+    Outcome Start(const QStringList& files, const QByteArray& activationToken = {});
+
+    // The window that the files go to: shown and painted before any file is
+    // raised, and brought forward when a later start hands files over.
+    void SetWindow(QWidget* window);
 
     // Raised with the absolute path of each file handed over.
     std::function<void(const QString&)> OpenDocument;
 
-    // The socket through which later starts reach the receiving program;
-    // empty when there is no private runtime folder.
+    // The socket through which later starts on this display reach the
+    // receiving program; empty when there is no private runtime folder.
     static QString SocketPath();
 
-    // What a start writes to the socket for `files` (absolute paths).
-    static QByteArray Message(const QStringList& files);
+    // What a start writes to the socket for `files` (absolute paths); a
+    // token that is not plain (IsPlainToken) is left out.
+    static QByteArray Message(const QStringList& files, const QByteArray& activationToken = {});
 
 private:
-    bool Forward(const QString& socket, const QStringList& files) const;
+    bool Forward(const QString& socket, const QStringList& files,
+                 const QByteArray& activationToken) const;
     bool Listen(const QString& socket);
-    void AcceptConnections();
     void Receive(QLocalSocket* connection);
+    void Released(qsizetype heldBytes);
     void RaiseLater(const QStringList& files);
+    void Deliver(const QStringList& files, bool bringForward, const QByteArray& token);
     void Raise(const QStringList& files);
 
-    QLocalServer* server_ = nullptr;
+    LocalListener* listener_ = nullptr;
+    QPointer<QWidget> window_;
+    int connections_ = 0;
+    qsizetype heldBytes_ = 0;
+    QList<QStringList> pending_; // groups of files waiting for the window
+    bool waitingForWindow_ = false;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "Label.h"
 
 #include <QPainter>
-#include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "Fonts.h"
@@ -66,16 +66,36 @@ void Label::SetMultiline(bool multiline) {
 }
 
 void Label::paintEvent(QPaintEvent*) {
-    // A label shorter than its text shows the lines that fit whole, never a
-    // sliver of the next line's top.
-    QPainter painter(this);
+    // The lines stand one below the other from the top. A label shorter than
+    // its text shows the lines whose box (ascent and descent) fits whole, and
+    // always the first: no sliver of a further line's top, and the last line
+    // shown keeps its descenders.
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QTextLayout layout(shown, font(), this);
+    layout.setTextOption(option);
+
     const QRect area = contentsRect();
-    const int lineHeight = fontMetrics().lineSpacing();
-    const int wholeLines = std::max(1, area.height() / std::max(1, lineHeight));
-    painter.setClipRect(area.x(), area.y(), area.width(),
-                        std::min(area.height(), wholeLines * lineHeight));
-    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+    const qreal leading = std::max(0, fontMetrics().leading());
+    int linesShown = 0;
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, top));
+        if (linesShown > 0 && top + line.height() > area.height())
+            break;
+        ++linesShown;
+        top += line.height() + leading;
+    }
+    layout.endLayout();
+
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    for (int i = 0; i < linesShown; ++i)
+        layout.lineAt(i).draw(&painter, area.topLeft());
 }
 
 void Label::ApplyFont() {

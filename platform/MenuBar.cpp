@@ -31,6 +31,13 @@ void MenuBar::Dispatch(MenuItem& item) {
     Window* front = Window::Front();
     if (front && front->HandleMenuCommand(item.Name()))
         return;
+    // What the window in front leaves goes to the main window, unless the
+    // window in front is modal and so keeps every other window from use.
+    const Application* app = Application::Instance();
+    Window* main = app ? app->MainWindow() : nullptr;
+    if (main && main != front && !(front && front->isModal()) &&
+        main->HandleMenuCommand(item.Name()))
+        return;
     DoDefault(item);
 }
 

@@ -20,8 +20,10 @@ public:
     QMenuBar* CreateWidget() const;
 
     // Carries out the command of an item: the handler that the window in front
-    // registered for the item's Name, if it handles it; otherwise what the
-    // platform does for the item (Edit commands on the focused text, Quit).
+    // registered for the item's Name, if it handles it; else, unless the
+    // window in front is modal, the application's main window's handler;
+    // otherwise what the platform does for the item (Edit commands on the
+    // focused text, Quit).
     static void Dispatch(MenuItem& item);
     // What the platform does for an item that no window handles; False when
     // it does nothing for it.

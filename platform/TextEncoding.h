@@ -40,6 +40,8 @@ namespace Encodings {
 constexpr TextEncoding UTF8() {
     return TextEncoding(TextEncoding::Kind::UTF8);
 }
+// Shift_JIS as JIS X 0208 maps it (0x8160 is U+301C WAVE DASH), with ASCII
+// in bytes 0x00-0x7F; the vendors' extensions show as U+FFFD.
 constexpr TextEncoding ShiftJIS() {
     return TextEncoding(TextEncoding::Kind::ShiftJIS);
 }
@@ -57,10 +59,11 @@ constexpr TextEncoding EUCJapanese() {
 constexpr TextEncoding JISX0212() {
     return TextEncoding(TextEncoding::Kind::JISX0212);
 }
+// Also decodes the supplementary kanji set of ISO-2022-JP-1.
 constexpr TextEncoding ISO2022JP() {
     return TextEncoding(TextEncoding::Kind::ISO2022JP);
 }
-// Code page 932.
+// Code page 932 (Windows-31J), with ASCII in bytes 0x00-0x7F.
 constexpr TextEncoding DOSJapanese() {
     return TextEncoding(TextEncoding::Kind::DOSJapanese);
 }

@@ -213,6 +213,10 @@ bool Window::HandleMenuCommand(const QString& itemName) {
 }
 
 Window* Window::Front() {
+    // A modal window is in front from the moment it shows, before the window
+    // manager has activated it.
+    if (auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget()))
+        return modal;
     if (auto* active = qobject_cast<Window*>(QApplication::activeWindow()))
         return active;
     for (Window* w : WindowsByActivation())

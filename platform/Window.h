@@ -83,7 +83,8 @@ public:
     // Runs this window's handler for the item; False when there is none or it
     // did not handle the command.
     bool HandleMenuCommand(const QString& itemName);
-    // The window in front: the active one, else the one last active.
+    // The window in front: the modal one while one is shown, else the active
+    // one, else the one last active.
     static Window* Front();
     static std::vector<Window*> AllWindows();
     // Destroys every window (shut-down).

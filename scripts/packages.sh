@@ -7,8 +7,9 @@ PARAVUE_PACKAGES=(
   libicu-dev
   libqscintilla2-qt6-dev
   libxcb1-dev
+  libxtst-dev
   base-files
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   fonts-noto-cjk
 )
 

@@ -1,4 +1,5 @@
-// The about box: design values and controls, the version text, dismissal by
+// The about box: design values and controls, the version text, its texts
+// shown whole, dismissal by
 // a press or a key (hide, same instance) versus the close box (a new
 // instance), the addresses handed to the desktop, the pointing-hand cursor
 // when its resource is missing and present, and the application picture
@@ -11,6 +12,7 @@
 
 #include "AppTestMain.h"
 #include "InfoWindowTestSupport.h"
+#include "LabelRendering.h"
 #include "UrlRecorder.h"
 #include "compare/DiffWin.h"
 #include "info/AboutWindow.h"
@@ -58,6 +60,7 @@ private slots:
     void controls_data();
     void controls();
     void texts();
+    void textsShowWhole();
     void pressHidesAndKeepsInstance();
     void keyOnIconHides_data();
     void keyOnIconHides();
@@ -229,6 +232,23 @@ void TestAbout::texts() {
     QCOMPARE(about->Rectangle2()->FillColor(), QColor(0x99, 0x99, 0x99));
     QVERIFY(about->Label6()->font().bold() && about->Label6()->font().italic());
     QCOMPARE(about->AppNameTxt()->font().pixelSize(), 24);
+}
+
+// Every label shows its whole text: each line within the label's width, and
+// every line, descenders included, as it shows with room to spare below.
+void TestAbout::textsShowWhole() {
+    AboutWindow* about = AboutWindow::Instance();
+    for (Control* control : about->Controls()) {
+        auto* label = dynamic_cast<platform::Label*>(control);
+        if (!label)
+            continue;
+        QVERIFY2(widthNeeded(label) <= label->Width(),
+                 qPrintable(label->Name() + QLatin1Char(' ') + label->Text()));
+        const QImage room = shotWithRoom(label);
+        QVERIFY2(lastInkRow(room) < label->Height(), qPrintable(label->Name()));
+        QVERIFY2(shot(label) == room.copy(0, 0, room.width(), label->Height()),
+                 qPrintable(label->Name()));
+    }
 }
 
 void TestAbout::pressHidesAndKeepsInstance() {

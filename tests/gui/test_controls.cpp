@@ -1,7 +1,7 @@
 // The platform's other controls and window mechanics: timers restarting
 // their period, bevel button menus, geometry with parents and hidden widths,
-// wheel turns in lines, drops falling through to the control beneath,
-// modal display, and refusing a close.
+// short labels showing whole lines, wheel turns in lines, drops falling through to the control
+// beneath, modal display, and refusing a close.
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "DragItem.h"
 #include "FileType.h"
 #include "Label.h"
+#include "LabelRendering.h"
 #include "Rectangle.h"
 #include "TextArea.h"
 #include "Timer.h"
@@ -96,6 +97,7 @@ private slots:
     void bevelButtonMenu();
     void childrenMoveWithTheirParent();
     void widthBelowOneHides();
+    void shortLabelShowsWholeLinesOnly_data();
     void shortLabelShowsWholeLinesOnly();
     void wheelTurnsInLines();
     void dropsFallThroughToTheControlBeneath();
@@ -207,27 +209,36 @@ void TestControls::widthBelowOneHides() {
     QVERIFY(button->isVisible());
 }
 
+void TestControls::shortLabelShowsWholeLinesOnly_data() {
+    QTest::addColumn<int>("textSize");
+    QTest::addColumn<int>("linesWithRoom");
+    for (int size : {10, 12})
+        for (int lines : {1, 2})
+            QTest::addRow("%d px, room for %d", size, lines) << size << lines;
+}
+
+// Three lines in a label with room for the first one or two and half a line
+// more: those lines show exactly as they do with room for all three, their
+// descenders included, and nothing of the next line shows.
 void TestControls::shortLabelShowsWholeLinesOnly() {
-    // Three lines in a label one and a bit lines high: the first line shows,
-    // and no row below it carries any of the text's ink.
+    QFETCH(int, textSize);
+    QFETCH(int, linesWithRoom);
     platform::Label* label = win_->inner;
+    label->SetTextSize(textSize);
     label->SetMultiline(true);
     label->SetTextAlign(platform::Label::AlignLeft);
-    label->SetText(QStringLiteral("Wg\rWWWW\rWWWW"));
-    const int lineHeight = label->fontMetrics().lineSpacing();
-    label->SetBounds(15, 20, 50, lineHeight + lineHeight / 2);
-    const QImage shot = label->grab().toImage();
-    const QColor ink = label->palette().color(QPalette::WindowText);
-    auto inkRows = [&](int from, int to) {
-        int count = 0;
-        for (int y = from; y < to && y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if (shot.pixelColor(x, y) == ink)
-                    ++count;
-        return count;
-    };
-    QVERIFY(inkRows(0, lineHeight) > 0);
-    QCOMPARE(inkRows(lineHeight, shot.height()), 0);
+    const QStringList lines{QStringLiteral("Wg"), QStringLiteral("Wjy"), QStringLiteral("Wg")};
+    label->SetText(lines.mid(0, linesWithRoom).join(QChar(u'\r')));
+    const QImage whole = shotWithRoom(label);
+    const int inkBottom = lastInkRow(whole);
+    QVERIFY(inkBottom > 0);
+
+    label->SetText(lines.join(QChar(u'\r')));
+    label->SetHeight(inkBottom + 1 + label->fontMetrics().lineSpacing() / 2);
+    const QImage shown = shot(label);
+    QCOMPARE(shown, whole.copy(0, 0, whole.width(), shown.height()));
+
+    label->SetTextSize(0);
     label->SetMultiline(false);
     label->SetText(QString());
     label->SetBounds(15, 20, 50, 16);

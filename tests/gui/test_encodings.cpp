@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "IcuEncode.h"
+#include "TextDecoder.h"
 #include "TextEncoding.h"
 
 using platform::TextEncoding;
@@ -36,12 +37,19 @@ class TestEncodings : public QObject {
 private slots:
     void roundTripsTextEncodedByIcu_data();
     void roundTripsTextEncodedByIcu();
+    void shiftJisFamilyPairs_data();
+    void shiftJisFamilyPairs();
     void macJapaneseSingleBytes();
     void jisX0212Pairs();
+    void iso2022Jp_data();
+    void iso2022Jp();
     void invalidBytesBecomeReplacementCharacters_data();
     void invalidBytesBecomeReplacementCharacters();
-    void keepsNulBytesAndLineEnds_data();
-    void keepsNulBytesAndLineEnds();
+    void asciiBytesStandForThemselves_data();
+    void asciiBytesStandForThemselves();
+    void charactersStraddleChunks_data();
+    void charactersStraddleChunks();
+    void failedDecoderIsNoEndOfText();
     void decodesLargeInput();
 };
 
@@ -72,6 +80,42 @@ void TestEncodings::roundTripsTextEncodedByIcu() {
     QCOMPARE(encoding.Decode(bytes), text);
 }
 
+void TestEncodings::shiftJisFamilyPairs_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    // The signs where the JIS X 0208 mappings and Windows-31J part, the
+    // fullwidth signs that both share, kanji of the first and last rows, the
+    // vendors' extensions (NEC's row 13, NEC's and IBM's kanji, a
+    // user-defined character) and a halfwidth katakana.
+    const QByteArray bytes("\x81\x5c\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xca"
+                           "\x81\x5f\x81\x50\x81\x8f"
+                           "\x88\x9f\x93\xfa\x96\x7b\x8c\xea\xea\xa3\xea\xa4"
+                           "\x87\x40\xed\x40\xfa\x40\xf0\x40"
+                           "\xb1");
+    const QString standard = QStringLiteral("\u2014\u301C\u2016\u2212\u00A2\u00A3\u00AC"
+                                            "\uFF3C\uFFE3\uFFE5"
+                                            "亜日本語凜熙"
+                                            "\uFFFD\uFFFD\uFFFD\uFFFD"
+                                            "ｱ");
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << bytes << standard;
+    QTest::newRow("Mac OS Japanese") << Encodings::MacJapanese() << bytes << standard;
+    QTest::newRow("Windows-31J") << Encodings::DOSJapanese() << bytes
+                                 << QStringLiteral("\u2015\uFF5E\u2225\uFF0D\uFFE0\uFFE1\uFFE2"
+                                                   "\uFF3C\uFFE3\uFFE5"
+                                                   "亜日本語凜熙"
+                                                   "\u2460\u7E8A\u2170\uE000"
+                                                   "ｱ");
+}
+
+void TestEncodings::shiftJisFamilyPairs() {
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(encoding.Decode(bytes), text);
+}
+
 void TestEncodings::macJapaneseSingleBytes() {
     // 0x83 0x5C is katakana "so": its 0x5C is a trail byte and no yen sign.
     const QByteArray bytes = IcuEncode("Shift_JIS", kJapanese) + "\x5c\x80\xa0\xfd\xfe\xff\x83\x5c";
@@ -88,6 +132,36 @@ void TestEncodings::jisX0212Pairs() {
     const QByteArray bytes = jisX0212Pair(u'丂') + jisX0212Pair(u'丄') + "\r\n" +
                              jisX0212Pair(u'龥') + " \x7f" + jisX0212Pair(u'丅') + "\n";
     QCOMPARE(Encodings::JISX0212().Decode(bytes), QStringLiteral("丂丄\r\n龥 \x7f丅\n"));
+}
+
+void TestEncodings::iso2022Jp_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("supplementary kanji")
+        << QByteArray("a\x1b$(D0!0\"\x1b$B$3\x1b(Bb") << QStringLiteral("a丂丄こb");
+    QTest::newRow("stray byte before line end")
+        << QByteArray("\x1b$B$3$\nabc\n") << QStringLiteral("こ\uFFFD\nabc\n");
+    QTest::newRow("stray byte before CR LF")
+        << QByteArray("\x1b$B$3$\r\nabc") << QStringLiteral("こ\uFFFD\r\nabc");
+    QTest::newRow("line end returns to ASCII")
+        << QByteArray("\x1b$B$3\n$3") << QStringLiteral("こ\n$3");
+    QTest::newRow("stray byte before escape")
+        << QByteArray("\x1b$B$\x1b(Bab") << QStringLiteral("\uFFFDab");
+    QTest::newRow("unknown two-byte set until next designation")
+        << QByteArray("\x1b$B$3\x1b$(Q$3$3\x1b$B$3")
+        << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDこ");
+    QTest::newRow("unknown set until line end")
+        << QByteArray("\x1b$B$3\x1b$A$3\n$3") << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\n$3");
+    QTest::newRow("malformed escape")
+        << QByteArray("\x1b$B$3\x1b$\xb0$3\n") << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\uFFFD\n");
+    QTest::newRow("escape cut by the end") << QByteArray("ab\x1b$(") << QStringLiteral("ab\uFFFD");
+}
+
+void TestEncodings::iso2022Jp() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Encodings::ISO2022JP().Decode(bytes), text);
 }
 
 void TestEncodings::invalidBytesBecomeReplacementCharacters_data() {
@@ -132,20 +206,103 @@ void TestEncodings::invalidBytesBecomeReplacementCharacters() {
     QCOMPARE(encoding.Decode(bytes), text);
 }
 
-void TestEncodings::keepsNulBytesAndLineEnds_data() {
+void TestEncodings::asciiBytesStandForThemselves_data() {
     QTest::addColumn<TextEncoding>("encoding");
-    for (TextEncoding encoding :
-         {Encodings::UTF8(), Encodings::ShiftJIS(), Encodings::MacJapanese(),
-          Encodings::EUCJapanese(), Encodings::JISX0212(), Encodings::ISO2022JP(),
-          Encodings::DOSJapanese(), Encodings::ASCII()})
-        QTest::addRow("row %d", int(encoding.GetKind())) << encoding;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QByteArray controls;
+    QByteArray ascii;
+    for (int byte = 0; byte < 0x80; ++byte) {
+        if (byte < 0x20 || byte == 0x7F)
+            controls += char(byte);
+        ascii += char(byte);
+    }
+    const QString asciiText = QString::fromLatin1(ascii);
+    QTest::newRow("UTF-8") << Encodings::UTF8() << ascii << asciiText;
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << ascii << asciiText;
+    QTest::newRow("EUC-JP") << Encodings::EUCJapanese() << ascii << asciiText;
+    QTest::newRow("Windows-31J") << Encodings::DOSJapanese() << ascii << asciiText;
+    QTest::newRow("ASCII") << Encodings::ASCII() << ascii << asciiText;
+    QString macText = asciiText;
+    macText[0x5C] = u'\u00A5';
+    QTest::newRow("Mac OS Japanese") << Encodings::MacJapanese() << ascii << macText;
+    // Bytes 0x21-0x7E are halves of characters there; ESC, SO and SI switch
+    // sets in ISO-2022-JP.
+    QTest::newRow("JIS X 0212") << Encodings::JISX0212() << controls
+                                << QString::fromLatin1(controls);
+    QByteArray iso2022Bytes = ascii;
+    iso2022Bytes.remove(0x1B, 1).remove(0x0E, 2);
+    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << iso2022Bytes
+                                 << QString::fromLatin1(iso2022Bytes);
 }
 
-void TestEncodings::keepsNulBytesAndLineEnds() {
+void TestEncodings::asciiBytesStandForThemselves() {
     QFETCH(TextEncoding, encoding);
-    const QByteArray bytes("\0\r\n\0\r\n\t", 7);
-    QCOMPARE(encoding.Decode(bytes), QString::fromLatin1(bytes));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(encoding.Decode(bytes), text);
     QCOMPARE(encoding.Decode(QByteArray()), QString());
+}
+
+void TestEncodings::charactersStraddleChunks_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString text = QStringLiteral("漢字・かな\r\nx\n");
+    const QString withHalfWidth = text + QStringLiteral("ｶﾅ");
+    const QString utf8Text = withHalfWidth + QStringLiteral("é😀");
+    QTest::newRow("UTF-8") << Encodings::UTF8() << IcuEncode("UTF-8", utf8Text) << utf8Text;
+    // Ending on a lead byte.
+    const QString shiftJisText = withHalfWidth + QStringLiteral("〜");
+    const QByteArray shiftJis = IcuEncode("ibm-943_P130-1999", shiftJisText) + "\x82";
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << shiftJis
+                               << shiftJisText + QStringLiteral("\uFFFD");
+    QTest::newRow("Mac OS Japanese")
+        << Encodings::MacJapanese() << shiftJis << shiftJisText + QStringLiteral("\uFFFD");
+    const QString eucText = withHalfWidth + QStringLiteral("丂");
+    QTest::newRow("EUC-JP") << Encodings::EUCJapanese() << IcuEncode("EUC-JP", eucText) << eucText;
+    QTest::newRow("JIS X 0212") << Encodings::JISX0212() << QByteArray("0!\r\n0\"0")
+                                << QStringLiteral("丂\r\n丄\uFFFD");
+    // Escape sequences straddle the seams too.
+    const QString isoText = text + QStringLiteral("丂a");
+    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << IcuEncode("ISO-2022-JP-1", isoText)
+                                 << isoText;
+    const QString windowsText = withHalfWidth + QStringLiteral("①");
+    QTest::newRow("Windows-31J") << Encodings::DOSJapanese()
+                                 << IcuEncode("windows-31j", windowsText) << windowsText;
+}
+
+// Every chunk size up to a few bytes puts a seam inside some character.
+void TestEncodings::charactersStraddleChunks() {
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    for (qsizetype chunkSize = 1; chunkSize <= 5; ++chunkSize) {
+        const auto decoder = platform::OpenTextDecoder(encoding);
+        QCOMPARE(platform::DecodeInChunks(*decoder, bytes, chunkSize), text);
+    }
+    QCOMPARE(encoding.Decode(bytes), text);
+}
+
+// A decoder that fails on its second chunk.
+class FailingDecoder : public platform::TextDecoder {
+public:
+    bool Decode(QByteArrayView chunk, bool, QString& text) override {
+        if (++chunks_ == 2)
+            return false;
+        text += QString::fromLatin1(chunk);
+        return true;
+    }
+
+private:
+    int chunks_ = 0;
+};
+
+void TestEncodings::failedDecoderIsNoEndOfText() {
+    FailingDecoder decoder;
+    QCOMPARE(platform::DecodeInChunks(decoder, "abcdefgh", 3), QStringLiteral("abc\uFFFD"));
 }
 
 void TestEncodings::decodesLargeInput() {

@@ -38,6 +38,8 @@ private slots:
     void choosingAgainReplacesEdits();
     void defaultTextIsReadAgain();
     void bannerFollowsLoadsAndEncodingsOnly();
+    void shiftJisRowsMatchUtf8_data();
+    void shiftJisRowsMatchUtf8();
 
 private:
     void load(const QString& path, int pane) {
@@ -179,6 +181,31 @@ void TestEncodingMenus::bannerFollowsLoadsAndEncodingsOnly() {
     load(WriteFile(dir_, QStringLiteral("left.txt"), "abc\n"), 0);
     load(WriteFile(dir_, QStringLiteral("right.txt"), "abd\n"), 1);
     QVERIFY(!window_->SameFilm()->Visible());
+}
+
+void TestEncodingMenus::shiftJisRowsMatchUtf8_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("utf8Text");
+
+    // What a Shift_JIS file with a wave dash and a minus sign says, written
+    // in UTF-8 by a program that follows JIS X 0208, or Windows.
+    const QString jis = kJapanese + QStringLiteral("〜−\n");
+    const QString windows = kJapanese + QStringLiteral("～－\n");
+    QTest::newRow("Shift_JIS") << 1 << jis;
+    QTest::newRow("Mac OS Japanese") << 2 << jis;
+    QTest::newRow("Windows(DOS)") << 6 << windows;
+}
+
+void TestEncodingMenus::shiftJisRowsMatchUtf8() {
+    QFETCH(int, row);
+    QFETCH(QString, utf8Text);
+    load(WriteFile(dir_, QStringLiteral("sjis.txt"),
+                   IcuEncode("Shift_JIS", kJapanese) + "\x81\x60\x81\x7c\n"),
+         0);
+    load(WriteFile(dir_, QStringLiteral("utf8.txt"), utf8Text.toUtf8()), 1);
+    ChooseEncoding(window_, 0, row);
+    QCOMPARE(window_->txtBox(0)->Text(), utf8Text);
+    QVERIFY(window_->SameFilm()->Visible());
 }
 
 PARAVUE_APP_TEST_MAIN(TestEncodingMenus)

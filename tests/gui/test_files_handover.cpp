@@ -3,6 +3,7 @@
 // timer runs out or the window is left.
 
 #include <QDir>
+#include <QThread>
 
 #include "AppTestMain.h"
 #include "FilesTestSupport.h"
@@ -18,6 +19,7 @@ private slots:
     void fillsLeftThenRightThenIgnores();
     void everyHandOverRestartsTheTimer();
     void nextGroupAfterTheTimerRunsOut();
+    void longLoadKeepsTheGroup();
     void nextGroupAfterTheWindowIsLeft();
     void folderUsesUpItsTurn();
 
@@ -78,6 +80,21 @@ void TestDocumentHandOver::nextGroupAfterTheTimerRunsOut() {
     QVERIFY(!window_->Timer3()->IsCounting());
     handOver("d.txt");
     QCOMPARE(shown(0), QStringLiteral("d.txt"));
+    QCOMPARE(shown(1), QStringLiteral("b.txt"));
+}
+
+void TestDocumentHandOver::longLoadKeepsTheGroup() {
+    // A load that lasts longer than the countdown: the next file of the
+    // group waits in the event loop behind it, beside the timer.
+    window_->Timer3()->SetPeriod(200);
+    const QMetaObject::Connection slowLoad =
+        connect(window_->txtBox(0), &QPlainTextEdit::textChanged, [] { QThread::msleep(400); });
+    handOver("a.txt");
+    disconnect(slowLoad);
+    QCoreApplication::processEvents();
+    handOver("b.txt");
+    window_->Timer3()->SetPeriod(5000);
+    QCOMPARE(shown(0), QStringLiteral("a.txt"));
     QCOMPARE(shown(1), QStringLiteral("b.txt"));
 }
 

@@ -2,15 +2,21 @@
 // private socket to the program that already runs.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cstring>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "DocumentHandOver.h"
@@ -43,6 +49,40 @@ void leaveStaleSocket(const QString& path) {
     QVERIFY(QFile::exists(path));
 }
 
+// Environment variables set for one test and put back afterwards.
+class ScopedEnvironment {
+public:
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_.asKeyValueRange()) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+    }
+    void Set(const char* name, const QByteArray& value) {
+        if (!saved_.contains(name))
+            saved_[name] =
+                qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+private:
+    QMap<QByteArray, std::optional<QByteArray>> saved_;
+};
+
+// A connection from the test to the receiving program.
+std::unique_ptr<QLocalSocket> connectToReceiver() {
+    auto connection = std::make_unique<QLocalSocket>();
+    connection->connectToServer(DocumentHandOver::SocketPath());
+    if (!connection->waitForConnected(1000))
+        qFatal("cannot connect to the receiving program");
+    return connection;
+}
+
 } // namespace
 
 class TestHandOver : public QObject {
@@ -58,6 +98,13 @@ private slots:
     void takesOverASocketLeftBehind();
     void ignoresMalformedMessages_data();
     void ignoresMalformedMessages();
+    void handsOverOnlyOnTheSameScreen_data();
+    void handsOverOnlyOnTheSameScreen();
+    void socketNameIsSafe_data();
+    void socketNameIsSafe();
+    void keepsReceivingAfterRunningOutOfFileDescriptors();
+    void boundsOpenConnections();
+    void boundsHeldBytes();
 
 private:
     QTemporaryDir runtime_;
@@ -189,8 +236,27 @@ void TestHandOver::ignoresMalformedMessages_data() {
     const QByteArray header = valid.first(valid.size() - 4);
 
     QTest::newRow("well formed") << valid << QStringList{QStringLiteral("/ok")};
+    QTest::newRow("well formed, with token")
+        << DocumentHandOver::Message({QStringLiteral("/ok")}, "host-1-2_TIME345")
+        << QStringList{QStringLiteral("/ok")};
+    const auto withToken = [](const QByteArray& token, const QByteArray& rest) {
+        QByteArray length(4, '\0');
+        qToBigEndian(quint32(token.size() + 1 + rest.size()), length.data());
+        return QByteArray("PARAVUE-OPEN-2") + length + token + '\0' + rest;
+    };
+    QTest::newRow("token with a space") << withToken("a b", QByteArray("/ok", 4)) << QStringList();
+    QTest::newRow("token with a control character")
+        << withToken("a\x01", QByteArray("/ok", 4)) << QStringList();
+    QTest::newRow("token of 513 characters")
+        << withToken(QByteArray(513, 'a'), QByteArray("/ok", 4)) << QStringList();
+    QTest::newRow("token of 512 characters")
+        << withToken(QByteArray(512, 'a'), QByteArray("/ok", 4))
+        << QStringList{QStringLiteral("/ok")};
+    QTest::newRow("token without paths") << withToken("abc", "") << QStringList();
+    QTest::newRow("nothing but NUL") << withToken("", "") << QStringList();
 
-    QTest::newRow("other tag") << QByteArray("PARAVUE-OPEN-2") + valid.sliced(14) << QStringList();
+    QTest::newRow("earlier tag, without token")
+        << QByteArray("PARAVUE-OPEN-1") + valid.sliced(14) << QStringList();
     QTest::newRow("not a message") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QStringList();
     QTest::newRow("length beyond the limit")
         << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QStringList();
@@ -228,6 +294,157 @@ void TestHandOver::ignoresMalformedMessages() {
     QTRY_COMPARE(sorted(first.opened), expected);
     QTest::qWait(100);
     QCOMPARE(sorted(first.opened), expected);
+}
+
+void TestHandOver::handsOverOnlyOnTheSameScreen_data() {
+    QTest::addColumn<QByteArray>("firstDisplay");
+    QTest::addColumn<QByteArray>("firstSession"); // null: unset
+    QTest::addColumn<QByteArray>("laterDisplay");
+    QTest::addColumn<QByteArray>("laterSession");
+    QTest::addColumn<bool>("forwarded");
+
+    QTest::newRow("same display") << QByteArray(":81") << QByteArray() << QByteArray(":81")
+                                  << QByteArray() << true;
+    QTest::newRow("same display, screen named")
+        << QByteArray(":81") << QByteArray() << QByteArray(":81.0") << QByteArray() << true;
+    QTest::newRow("other display")
+        << QByteArray(":81") << QByteArray() << QByteArray(":181") << QByteArray() << false;
+    QTest::newRow("same display on another host")
+        << QByteArray(":81") << QByteArray() << QByteArray("host:81") << QByteArray() << false;
+    QTest::newRow("same session") << QByteArray(":81") << QByteArray("4") << QByteArray(":81")
+                                  << QByteArray("4") << true;
+    QTest::newRow("other session")
+        << QByteArray(":81") << QByteArray("4") << QByteArray(":81") << QByteArray("5") << false;
+    QTest::newRow("session known to one")
+        << QByteArray(":81") << QByteArray("4") << QByteArray(":81") << QByteArray() << false;
+}
+
+void TestHandOver::handsOverOnlyOnTheSameScreen() {
+    QFETCH(QByteArray, firstDisplay);
+    QFETCH(QByteArray, firstSession);
+    QFETCH(QByteArray, laterDisplay);
+    QFETCH(QByteArray, laterSession);
+    QFETCH(bool, forwarded);
+    ScopedEnvironment environment;
+    environment.Set("DISPLAY", firstDisplay);
+    environment.Set("XDG_SESSION_ID", firstSession);
+    Receiver first;
+    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+
+    environment.Set("DISPLAY", laterDisplay);
+    environment.Set("XDG_SESSION_ID", laterSession);
+    Receiver later;
+    QCOMPARE(later.handOver.Start({QStringLiteral("/x")}),
+             forwarded ? Outcome::Forwarded : Outcome::Receiving);
+    const QStringList files = {QStringLiteral("/x")};
+    QTRY_COMPARE(forwarded ? first.opened : later.opened, files);
+    QCOMPARE(forwarded ? later.opened : first.opened, QStringList());
+}
+
+void TestHandOver::socketNameIsSafe_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::newRow("ordinary") << QByteArray(":0");
+    QTest::newRow("climbing out") << QByteArray("../../../tmp/x:0");
+    QTest::newRow("slashes, backslashes and wildcards") << QByteArray("/x/\n\t*?:0");
+    QTest::newRow("very long") << QByteArray(4000, 'x');
+}
+
+void TestHandOver::socketNameIsSafe() {
+    QFETCH(QByteArray, display);
+    ScopedEnvironment environment;
+    environment.Set("DISPLAY", display);
+    environment.Set("XDG_SESSION_ID", display);
+    const QString prefix = runtime_.path() + QStringLiteral("/paravue-handover-");
+    const QString path = DocumentHandOver::SocketPath();
+    QVERIFY2(path.startsWith(prefix), qPrintable(path));
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+    QVERIFY2(hex.match(path.mid(prefix.size())).hasMatch(), qPrintable(path));
+    Receiver first;
+    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    QVERIFY(QFile::exists(path));
+}
+
+void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
+    Receiver first;
+    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+
+    // Use up this process's file descriptors, all but one for the sender.
+    rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 512);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> filler;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        filler.push_back(fd);
+    QVERIFY(!filler.empty());
+    ::close(filler.back());
+    filler.pop_back();
+
+    QLocalSocket sender;
+    sender.connectToServer(DocumentHandOver::SocketPath());
+    const bool connected = sender.waitForConnected(1000);
+    sender.write(DocumentHandOver::Message({QStringLiteral("/while-short")}));
+    sender.waitForBytesWritten(1000);
+    QTest::qWait(100); // the receiver fails to take the connection meanwhile
+    const QStringList openedWhileShort = first.opened;
+
+    for (const int fd : filler)
+        ::close(fd);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    QVERIFY(connected);
+    QCOMPARE(openedWhileShort, QStringList());
+
+    const QStringList whileShort = {QStringLiteral("/while-short")};
+    QTRY_COMPARE(first.opened, whileShort);
+    Receiver later;
+    QCOMPARE(later.handOver.Start({QStringLiteral("/after")}), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, whileShort + QStringList{QStringLiteral("/after")});
+}
+
+void TestHandOver::boundsOpenConnections() {
+    Receiver first;
+    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < DocumentHandOver::kMaxConnections; ++i)
+        silent.push_back(connectToReceiver());
+
+    // Taken only once one of the silent connections has ended.
+    Receiver later;
+    QCOMPARE(later.handOver.Start({QStringLiteral("/queued")}), Outcome::Forwarded);
+    QTest::qWait(200);
+    QCOMPARE(first.opened, QStringList());
+    silent.front()->abort();
+    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/queued")});
+}
+
+void TestHandOver::boundsHeldBytes() {
+    Receiver first;
+    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    // The start of a message of the greatest length, all but its last byte.
+    const QByteArray header = DocumentHandOver::Message({QStringLiteral("/x")}).first(14);
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(1024 * 1024), length.data());
+    const QByteArray unfinished = header + length + QByteArray(1024 * 1024 - 1, 'x');
+    const qsizetype holders = DocumentHandOver::kMaxHeldBytes / unfinished.size();
+
+    std::vector<std::unique_ptr<QLocalSocket>> senders;
+    for (qsizetype i = 0; i <= holders; ++i) {
+        senders.push_back(connectToReceiver());
+        senders.back()->write(unfinished);
+    }
+    // The one that would make the held bytes too many is dropped.
+    QTRY_COMPARE(senders.back()->state(), QLocalSocket::UnconnectedState);
+    for (qsizetype i = 0; i < holders; ++i) {
+        QTRY_COMPARE(senders[i]->bytesToWrite(), 0);
+        QCOMPARE(senders[i]->state(), QLocalSocket::ConnectedState);
+    }
+
+    // Once one of them ends, a hand-over goes through again.
+    senders.front()->abort();
+    Receiver later;
+    QCOMPARE(later.handOver.Start({QStringLiteral("/y")}), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/y")});
 }
 
 QTEST_GUILESS_MAIN(TestHandOver)

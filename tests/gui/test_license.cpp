@@ -1,5 +1,6 @@
 // The credits window: the licence text by its counts and a few exact lines,
-// the credit texts and their stand-in addresses, the 18 controls with their
+// the credit texts and their stand-in addresses, labels whose texts fit
+// their width, the 18 controls with their
 // geometry and locks at the design size and at the smallest size, the
 // addresses handed to the desktop, the pointing hand, and hiding versus
 // closing.
@@ -9,6 +10,7 @@
 
 #include "AppTestMain.h"
 #include "InfoWindowTestSupport.h"
+#include "LabelRendering.h"
 #include "UrlRecorder.h"
 #include "app/MenuBar1.h"
 #include "compare/DiffWin.h"
@@ -43,6 +45,7 @@ private slots:
     void creditTexts();
     void addressesAreStandIns();
     void licenseCommandOpensOneWindow();
+    void labelTextsFitTheirWidth();
     void designValues();
     void controls_data();
     void controls();
@@ -165,6 +168,18 @@ void TestLicense::licenseCommandOpensOneWindow() {
     QVERIFY(!credits->isModal());
     QVERIFY(diff->HandleMenuCommand(QStringLiteral("HelpLicense")));
     QCOMPARE(LicenseWindow::Instance(), credits);
+}
+
+// Every line of every label, the address labels above all, ends within the
+// label's width in the label's own font.
+void TestLicense::labelTextsFitTheirWidth() {
+    for (Control* control : LicenseWindow::Instance()->Controls()) {
+        if (auto* label = dynamic_cast<platform::Label*>(control))
+            QVERIFY2(widthNeeded(label) <= label->Width(),
+                     qPrintable(
+                         label->Text() +
+                         QStringLiteral(": %1 of %2").arg(widthNeeded(label)).arg(label->Width())));
+    }
 }
 
 void TestLicense::designValues() {

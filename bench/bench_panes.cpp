@@ -1,0 +1,447 @@
+// What a user waits for with large texts in the panes, for one or more builds
+// of the program side by side, next to cat of the same files. Drives the real
+// program from outside, as a user would: starts it with files, watches its
+// strip on the screen, gives input through XTEST and reads the program's CPU
+// time and peak memory (VmHWM) from /proc. Needs an X server without a window
+// manager; bench_panes.sh provides one.
+//
+//   bench_panes FIXTURE_DIR PARAVUE...
+//
+// "shown" is the time from the start of the program until its strip shows the
+// files' comparison (the designed pause of about 0.6 s before a comparison
+// included): every pair agrees in its first lines, which the strip then
+// paints all light blue, while the default texts shown at start differ right
+// at the top. The peak is read half a second later.
+
+#include <X11/keysym.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+#include "panes/Fixtures.h"
+#include "panes/Process.h"
+#include "panes/Strip.h"
+#include "panes/XSession.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Picture = bool (*)(const Image&);
+
+constexpr double kLaunchTimeout = 300;
+constexpr double kAnswerTimeout = 30;
+constexpr int kRounds = 10;
+
+// The comparison window's design, relative to the strip: each pane is 286
+// pixels wide beside it, and the left pane's encoding button (184 by 22) ends
+// 1 pixel left of it, 25 pixels above it.
+constexpr int kPaneWidth = 286;
+constexpr Rect kEncodingButton{-185, -25, 184, 22};
+// A point inside the first lines of a pane, and one inside its first line.
+constexpr int kHeadRow = 45;
+constexpr int kFirstLineRow = 12;
+// Between the title groups above the strip: a spot of the window without a
+// help tag, where the pointer rests so that no help tag covers a watched part.
+constexpr int kRestAboveStrip = 30;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Clock::time_point After(double seconds) {
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+void Pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename... Args> std::string Format(const char* format, Args... args) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return buffer;
+}
+
+std::string ShownCell(double seconds, double megabytes) {
+    return Format("%6.2f s %6.0f MB", seconds, megabytes);
+}
+
+// Each program gets a runtime folder of its own, so that a start never hands
+// its files to a program of an earlier case.
+void FreshRuntimeFolder(const std::string& fixtures) {
+    static int count = 0;
+    const std::string folder = fixtures + "/runtime-" + std::to_string(++count);
+    mkdir(folder.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+// The program's comparison window once its strip is painted.
+struct ComparisonWindow {
+    WindowId id;
+    Rect strip; // in the window's coordinates
+
+    Rect LeftPane() const { return {strip.x - kPaneWidth, strip.y, kPaneWidth, strip.height}; }
+    Rect RightPane() const { return {strip.x + strip.width, strip.y, kPaneWidth, strip.height}; }
+};
+
+void RestPointer(XSession& x, const ComparisonWindow& window) {
+    const Rect at = x.Geometry(window.id);
+    x.MovePointer(at.x + window.strip.x + window.strip.width / 2,
+                  at.y + window.strip.y - kRestAboveStrip);
+}
+
+ComparisonWindow WaitForStrip(const XSession& x, Process& program, Clock::time_point deadline) {
+    while (Clock::now() < deadline && program.Running()) {
+        for (WindowId id : x.Windows(program.Id()))
+            if (const std::optional<Rect> found = strip::Find(x, id))
+                return {id, *found};
+        Pause(0.002);
+    }
+    throw std::runtime_error(program.Running() ? "no strip on the screen" : "the program ended");
+}
+
+void WaitForPicture(const XSession& x, Process& program, const ComparisonWindow& window,
+                    Picture shows, Clock::time_point deadline) {
+    while (Clock::now() < deadline && program.Running()) {
+        if (shows(x.Grab(window.id, window.strip)))
+            return;
+        Pause(0.002);
+    }
+    throw std::runtime_error(program.Running() ? "the strip never showed the comparison"
+                                               : "the program ended");
+}
+
+// Seconds from since until a part of the window no longer shows before; none
+// when that takes longer than kAnswerTimeout.
+std::optional<double> WaitForChange(const XSession& x, const ComparisonWindow& window,
+                                    const Rect& part, const Image& before,
+                                    Clock::time_point since) {
+    while (Since(since) < kAnswerTimeout) {
+        if (x.Grab(window.id, part) != before)
+            return Since(since);
+        Pause(0.0005);
+    }
+    return std::nullopt;
+}
+
+// A step the program did not answer in time: a figure, not a fault of the run.
+struct NoAnswer : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double Answer(std::optional<double> seconds, const char* what) {
+    if (!seconds)
+        throw NoAnswer(Format("no answer to %s within %.0f s", what, kAnswerTimeout));
+    return *seconds;
+}
+
+// The program's CPU time per second while nothing is asked of it.
+double IdleRate(const Process& program, double seconds) {
+    const double before = program.CpuSeconds();
+    Pause(seconds);
+    return (program.CpuSeconds() - before) / seconds;
+}
+
+struct Launched {
+    std::unique_ptr<Process> program;
+    ComparisonWindow window;
+    std::string shown; // time to the comparison shown and peak memory
+};
+
+Launched Launch(const XSession& x, const std::string& fixtures, const std::string& paravue,
+                const std::vector<std::string>& files, Picture shows) {
+    FreshRuntimeFolder(fixtures);
+    const Clock::time_point start = Clock::now();
+    auto program = std::make_unique<Process>(paravue, files);
+    const Clock::time_point deadline = After(kLaunchTimeout);
+    const ComparisonWindow window = WaitForStrip(x, *program, deadline);
+    WaitForPicture(x, *program, window, shows, deadline);
+    const double seconds = Since(start);
+    Pause(0.5); // anything that still follows the comparison
+    const std::string shown = ShownCell(seconds, program->PeakMegabytes());
+    return {std::move(program), window, shown};
+}
+
+// One character typed into the first lines of the left pane, then taken back,
+// in turn: the CPU the program uses from after the key's own handling until
+// the strip shows the new comparison (the comparison and the strip's repaint),
+// less what it uses at rest.
+std::string EditCell(XSession& x, Process& program, const ComparisonWindow& window) {
+    const Rect at = x.Geometry(window.id);
+    const Rect pane = window.LeftPane();
+    x.Click(at.x + pane.x + 120, at.y + pane.y + kHeadRow);
+    RestPointer(x, window);
+    Pause(1.0);
+    const double idle = IdleRate(program, 2.0);
+    std::vector<double> cpu;
+    for (int round = 0; round < kRounds; ++round) {
+        const Image before = x.Grab(window.id, window.strip);
+        const Clock::time_point typed = Clock::now();
+        x.Key(round % 2 == 0 ? XK_x : XK_BackSpace);
+        Pause(0.25); // the key is handled; the pause before the comparison runs on
+        const double start = program.CpuSeconds();
+        const Clock::time_point from = Clock::now();
+        Answer(WaitForChange(x, window, window.strip, before, typed), "an edit");
+        Pause(0.15);
+        cpu.push_back(program.CpuSeconds() - start - idle * Since(from));
+    }
+    return Format("%8.1f ms CPU", Median(cpu) * 1000);
+}
+
+// Times until a step shows on the screen and the CPU the program uses for it
+// (what follows the step within a quarter second included, less the CPU at
+// rest); median and slowest over the rounds.
+std::string StepCell(XSession& x, Process& program, const ComparisonWindow& window,
+                     const Rect& watched, const char* what,
+                     const std::function<void(int round)>& step) {
+    const double idle = IdleRate(program, 2.0);
+    std::vector<double> answers, cpu;
+    for (int round = 0; round < kRounds; ++round) {
+        const Image before = x.Grab(window.id, watched);
+        const double start = program.CpuSeconds();
+        const Clock::time_point from = Clock::now();
+        step(round);
+        answers.push_back(Answer(WaitForChange(x, window, watched, before, from), what));
+        Pause(0.25);
+        cpu.push_back(program.CpuSeconds() - start - idle * Since(from));
+    }
+    return Format("%6.1f ms (max %.1f; CPU %.1f)", Median(answers) * 1000,
+                  *std::max_element(answers.begin(), answers.end()) * 1000, Median(cpu) * 1000);
+}
+
+// The wheel over the left pane, down and up in turn; the caret waits in the
+// right pane, away from the watched part.
+std::string ScrollCell(XSession& x, Process& program, const ComparisonWindow& window) {
+    const Rect at = x.Geometry(window.id);
+    const Rect left = window.LeftPane();
+    const Rect right = window.RightPane();
+    x.Click(at.x + right.x + 120, at.y + right.y + kHeadRow);
+    Pause(1.0);
+    const Rect watched{left.x + 4, left.y + 4, 200, 150};
+    return StepCell(x, program, window, watched, "a scroll", [&](int round) {
+        x.Wheel(at.x + left.x + 140, at.y + left.y + 200, round % 2 == 0);
+    });
+}
+
+// The window 2 pixels wider and back in turn, which moves the strip by one
+// pixel; watched where the left pane meets the strip.
+std::string ResizeCell(XSession& x, Process& program, const ComparisonWindow& window) {
+    const Rect at = x.Geometry(window.id);
+    const Rect watched{window.strip.x - 3, window.strip.y, 7, window.strip.height};
+    RestPointer(x, window);
+    Pause(1.0);
+    return StepCell(x, program, window, watched, "a resize", [&](int round) {
+        x.Resize(window.id, at.width + (round % 2 == 0 ? 2 : 0), at.height);
+    });
+}
+
+// The CPU used over 5 s at rest after loading (the left pane has the focus from
+// the start); then clicks into the left pane's first line, at two places in
+// turn, each timed until the caret shows at the place clicked.
+void IdleAndClickCells(XSession& x, Process& program, const ComparisonWindow& window,
+                       std::vector<std::string>& cells) {
+    cells.push_back(Format("%7.0f %% of a core", IdleRate(program, 5.0) * 100));
+    const Rect at = x.Geometry(window.id);
+    const Rect pane = window.LeftPane();
+    std::vector<double> answers;
+    for (int round = 0; round < kRounds; ++round) {
+        const int cx = pane.x + (round % 2 == 0 ? 60 : 200);
+        const int cy = pane.y + kFirstLineRow;
+        const Rect watched{cx - 10, cy - 8, 20, 16};
+        const Image before = x.Grab(window.id, watched);
+        const Clock::time_point from = Clock::now();
+        x.Click(at.x + cx, at.y + cy);
+        answers.push_back(Answer(WaitForChange(x, window, watched, before, from), "a click"));
+        RestPointer(x, window);
+        Pause(0.3);
+    }
+    cells.push_back(Format("%6.0f ms (max %.0f)", Median(answers) * 1000,
+                           *std::max_element(answers.begin(), answers.end()) * 1000));
+}
+
+// Sets the left pane to "日本語 ShiftJIS" through its encoding menu.
+void ChooseShiftJis(XSession& x, Process& program, const ComparisonWindow& window) {
+    const Rect at = x.Geometry(window.id);
+    const Rect button{window.strip.x + kEncodingButton.x, window.strip.y + kEncodingButton.y,
+                      kEncodingButton.width, kEncodingButton.height};
+    const Image caption = x.Grab(window.id, button);
+    x.Click(at.x + button.x + button.width / 2, at.y + button.y + button.height / 2);
+    // The menu: a window of its own with the eight rows of equal height.
+    const Clock::time_point from = Clock::now();
+    while (Since(from) < 5) {
+        for (WindowId id : x.Windows(program.Id())) {
+            const Rect menu = x.Geometry(id);
+            if (id == window.id || menu.height < 80)
+                continue;
+            x.Click(menu.x + menu.width / 2, menu.y + menu.height * 3 / 16);
+            Answer(WaitForChange(x, window, button, caption, Clock::now()), "the encoding menu");
+            return;
+        }
+        Pause(0.01);
+    }
+    throw std::runtime_error("no encoding menu");
+}
+
+// A case: one start of the program and the rows it gives, one cell each, in
+// order; a failure leaves the cells it has filled.
+struct Case {
+    std::vector<std::string> rows;
+    std::vector<std::string> files; // for cat
+    std::function<void(XSession&, const std::string& paravue, std::vector<std::string>& cells)> run;
+};
+
+void PrintRow(const std::string& what, const std::string& floor,
+              const std::vector<std::string>& cells) {
+    std::printf("%-50s %-16s", what.c_str(), floor.c_str());
+    for (const std::string& cell : cells)
+        std::printf("  %-26s", cell.c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+std::string Size(const std::string& path) {
+    return Format("%.1f MB", static_cast<double>(std::filesystem::file_size(path)) / 1048576.0);
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_panes FIXTURE_DIR PARAVUE...\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const std::vector<std::string> builds(argv + 2, argv + argc);
+    XSession x;
+
+    const std::string pair200kA = dir + "/200k-a.txt", pair200kB = dir + "/200k-b.txt";
+    const std::string pair1mA = dir + "/1m-a.txt", pair1mB = dir + "/1m-b.txt";
+    const std::string utf8 = dir + "/utf8.txt", utf8Head = dir + "/utf8-head.txt";
+    const std::string sjis = dir + "/sjis.txt", sjisHead = dir + "/sjis-head.txt";
+    const std::string line = dir + "/line.txt", lineOther = dir + "/line-other.txt";
+    constexpr std::int64_t kMegabyte = 1 << 20;
+    fixtures::WritePair(pair200kA, pair200kB, 200000, 2000);
+    fixtures::WritePair(pair1mA, pair1mB, 1000000, 10000);
+    fixtures::WriteLongFile(utf8, utf8Head, 100 * kMegabyte, fixtures::Encoding::Utf8);
+    fixtures::WriteLongFile(sjis, sjisHead, 100 * kMegabyte, fixtures::Encoding::ShiftJis);
+    fixtures::WriteSingleLine(line, lineOther, 10 * kMegabyte);
+
+    std::printf("Files: 200k-line pair %s + %s; 1M-line pair %s + %s; UTF-8 %s and Shift_JIS %s\n"
+                "(each with a UTF-8 file of its first %d lines in the right pane); single line "
+                "%s\n(a short different line in the right pane).\n",
+                Size(pair200kA).c_str(), Size(pair200kB).c_str(), Size(pair1mA).c_str(),
+                Size(pair1mB).c_str(), Size(utf8).c_str(), Size(sjis).c_str(), fixtures::kEqualHead,
+                Size(line).c_str());
+    std::printf("shown: from launch until the strip shows the comparison; then peak memory "
+                "(VmHWM).\nSteps: time until the screen answers, median and slowest of %d; "
+                "CPU: median, less the CPU at rest.\n",
+                kRounds);
+    std::printf("Load average at the start (others' work slows every figure): %s\n",
+                LoadAverage().c_str());
+    for (size_t i = 0; i < builds.size(); ++i)
+        std::printf("[%zu] %s\n", i + 1, builds[i].c_str());
+    std::vector<std::string> header;
+    for (size_t i = 0; i < builds.size(); ++i)
+        header.push_back(Format("[%zu]", i + 1));
+    std::printf("\n");
+    PrintRow("case", "cat A B", header);
+
+    using Cells = std::vector<std::string>;
+    const std::vector<Case> cases = {
+        {{"200k-line pair, 2,000 hunks: shown, peak", "  one-character edit: the comparison",
+          "  scroll step (wheel) in a 200k-line pane", "  resize step (2 px) with 200k-line panes"},
+         {pair200kA, pair200kB},
+         [&](XSession& x, const std::string& paravue, Cells& cells) {
+             Launched run = Launch(x, dir, paravue, {pair200kA, pair200kB}, strip::UpperHalfSame);
+             cells.push_back(run.shown);
+             cells.push_back(EditCell(x, *run.program, run.window));
+             cells.push_back(ScrollCell(x, *run.program, run.window));
+             cells.push_back(ResizeCell(x, *run.program, run.window));
+         }},
+        {{"1M-line pair, 10,000 hunks: shown, peak"},
+         {pair1mA, pair1mB},
+         [&](XSession& x, const std::string& paravue, Cells& cells) {
+             cells.push_back(
+                 Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown);
+         }},
+        {{"100 MB UTF-8 file: shown, peak"},
+         {utf8, utf8Head},
+         [&](XSession& x, const std::string& paravue, Cells& cells) {
+             cells.push_back(Launch(x, dir, paravue, {utf8, utf8Head}, strip::UpperHalfSame).shown);
+         }},
+        {{"100 MB Shift_JIS file: shown (handed over), peak"},
+         {sjis, sjisHead},
+         [&](XSession& x, const std::string& paravue, Cells& cells) {
+             // The encoding is chosen before the file comes, so the program is
+             // started without files and they are handed to it.
+             FreshRuntimeFolder(dir);
+             Process program(paravue, {});
+             const Clock::time_point deadline = After(kLaunchTimeout);
+             const ComparisonWindow window = WaitForStrip(x, program, deadline);
+             ChooseShiftJis(x, program, window);
+             Pause(1.5); // the default text shown again and compared
+             const Clock::time_point start = Clock::now();
+             Process handOver(paravue, {sjis, sjisHead});
+             WaitForPicture(x, program, window, strip::UpperHalfSame, deadline);
+             const double seconds = Since(start);
+             Pause(0.5);
+             cells.push_back(ShownCell(seconds, program.PeakMegabytes()));
+         }},
+        {{"10 MB single line: shown, peak", "  CPU at rest after loading (focused), 5 s",
+          "  click in the line answered"},
+         {line, lineOther},
+         [&](XSession& x, const std::string& paravue, Cells& cells) {
+             Launched run = Launch(x, dir, paravue, {line, lineOther}, strip::OnlyFirstLineDiffers);
+             cells.push_back(run.shown);
+             IdleAndClickCells(x, *run.program, run.window, cells);
+         }},
+    };
+
+    for (const Case& c : cases) {
+        const RunFigures floor = RunToEnd("cat", c.files);
+        std::vector<Cells> columns;
+        for (const std::string& paravue : builds) {
+            Cells cells;
+            try {
+                c.run(x, paravue, cells);
+            } catch (const NoAnswer& e) {
+                cells.resize(c.rows.size(), e.what());
+            } catch (const std::exception& e) {
+                cells.resize(c.rows.size(), std::string("failed: ") + e.what());
+            }
+            columns.push_back(std::move(cells));
+        }
+        for (size_t row = 0; row < c.rows.size(); ++row) {
+            Cells cells;
+            for (const Cells& column : columns)
+                cells.push_back(column[row]);
+            PrintRow(c.rows[row], row == 0 ? ShownCell(floor.seconds, floor.peakMegabytes) : "",
+                     cells);
+        }
+    }
+    return 0;
+}

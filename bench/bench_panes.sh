@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Times the program with large texts as a user meets them, for one or more
+# builds side by side, next to cat of the same files (see bench_panes.cpp):
+# time from launch to the comparison shown and peak memory for two pairs of
+# files, a 100 MB UTF-8 and a 100 MB Shift_JIS file and a 10 MB single line;
+# the comparison after a one-character edit, a scroll step and a resize step
+# with 200,000-line panes; the CPU at rest and the answer to a click with the
+# single line. Runs in an X server of its own, without a window manager.
+#
+#   bench/bench_panes.sh [BUILD_DIR ...]      (default: build)
+#
+# Each BUILD_DIR is a build tree of the program (BUILD_DIR/Paravue/bin/paravue).
+# The benchmark itself comes from the first of them that has bench/bench_panes,
+# or from BENCH_PANES=path. BENCH_DISPLAY=N runs the X server on display :N
+# instead of a free one. The files (about 600 MB) are made in a temporary
+# folder under TMPDIR.
+set -euo pipefail
+command -v /usr/bin/time >/dev/null || { echo "bench_panes needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+builds=("$@")
+[ ${#builds[@]} -gt 0 ] || builds=("$here/build")
+programs=()
+tool=${BENCH_PANES:-}
+for build in "${builds[@]}"; do
+    build=$(realpath "$build")
+    [ -x "$build/Paravue/bin/paravue" ] || { echo "no program in $build/Paravue/bin" >&2; exit 1; }
+    programs+=("$build/Paravue/bin/paravue")
+    [ -n "$tool" ] || [ ! -x "$build/bench/bench_panes" ] || tool=$build/bench/bench_panes
+done
+[ -n "$tool" ] || { echo "no bench/bench_panes in ${builds[*]}: build it or set BENCH_PANES" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+    Xvfb ":$BENCH_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    echo "$BENCH_DISPLAY" >"$work/display"
+else
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    exec 3>&-
+fi
+export DISPLAY=:$(head -n1 "$work/display")
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+"$tool" "$work" "${programs[@]}"

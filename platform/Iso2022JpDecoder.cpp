@@ -1,0 +1,127 @@
+#include "Iso2022JpDecoder.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr char kEscape = '\x1b';
+constexpr QChar kReplacement = u'\uFFFD';
+
+// No escape sequence of ISO-2022-JP is longer; a longer one is taken as
+// malformed, so that a chunk never carries more than this.
+constexpr qsizetype kLongestEscape = 8;
+
+// The converter takes the bytes between these as they are.
+bool endsTextRun(char byte) {
+    return byte == kEscape || byte == '\r' || byte == '\n';
+}
+
+// An escape sequence is ESC, any number of intermediate bytes 0x20-0x2F and
+// one final byte 0x30-0x7E.
+struct EscapeScan {
+    enum Kind { Complete, Malformed, Cut } kind;
+    qsizetype length; // the bytes that belong to it
+};
+
+EscapeScan scanEscape(QByteArrayView bytes) {
+    qsizetype at = 1;
+    while (at < bytes.size() && at < kLongestEscape && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
+        ++at;
+    if (at == kLongestEscape)
+        return {EscapeScan::Malformed, at};
+    if (at == bytes.size())
+        return {EscapeScan::Cut, at};
+    if (bytes[at] >= 0x30 && bytes[at] <= 0x7E)
+        return {EscapeScan::Complete, at + 1};
+    return {EscapeScan::Malformed, at};
+}
+
+} // namespace
+
+Iso2022JpDecoder::Iso2022JpDecoder() : converter_("ISO-2022-JP-1") {}
+
+bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
+    QByteArray joined;
+    if (!escape_.isEmpty()) {
+        joined = std::exchange(escape_, QByteArray());
+        joined.append(chunk);
+        chunk = joined;
+    }
+    qsizetype at = 0;
+    while (at < chunk.size()) {
+        const char byte = chunk[at];
+        if (byte == '\r' || byte == '\n') {
+            if (!endLine(byte, text))
+                return false;
+            ++at;
+        } else if (byte == kEscape) {
+            const EscapeScan escape = scanEscape(chunk.sliced(at));
+            if (escape.kind == EscapeScan::Cut && !last) {
+                escape_ = chunk.sliced(at).toByteArray();
+                return true;
+            }
+            if (!decodeEscape(chunk.sliced(at, escape.length), escape.kind == EscapeScan::Complete,
+                              text))
+                return false;
+            at += escape.length;
+        } else {
+            qsizetype end = at + 1;
+            while (end < chunk.size() && !endsTextRun(chunk[end]))
+                ++end;
+            if (unknownSet_)
+                text.resize(text.size() + (end - at), kReplacement);
+            else if (!converter_.Decode(chunk.sliced(at, end - at), false, text))
+                return false;
+            at = end;
+        }
+    }
+    if (last) {
+        unknownSet_ = false;
+        return converter_.Decode(QByteArrayView(), true, text);
+    }
+    return true;
+}
+
+// A known designation changes the set in force and shows nothing; anything
+// else shows as one U+FFFD and makes the set unknown.
+bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QString& text) {
+    dropCutCharacter(text);
+    if (complete) {
+        const qsizetype before = text.size();
+        if (!converter_.Decode(escape, false, text))
+            return false;
+        const bool refused =
+            converter_.TakeRefusedEscape() || converter_.HasPending() || text.size() != before;
+        if (!refused) {
+            unknownSet_ = false;
+            return true;
+        }
+        text.truncate(before);
+        converter_.Reset();
+    }
+    text.append(kReplacement);
+    unknownSet_ = true;
+    return true;
+}
+
+// The end of the input ends a character cut short and returns the converter
+// to ASCII, which is what a line end does.
+bool Iso2022JpDecoder::endLine(char lineEnd, QString& text) {
+    if (!converter_.Decode(QByteArrayView(), true, text))
+        return false;
+    text.append(QLatin1Char(lineEnd));
+    unknownSet_ = false;
+    return true;
+}
+
+// The first byte of a two-byte character that an escape sequence cuts short
+// becomes U+FFFD.
+void Iso2022JpDecoder::dropCutCharacter(QString& text) {
+    if (!converter_.HasPending())
+        return;
+    text.append(kReplacement);
+    converter_.Reset();
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+namespace platform {
+
+// What each byte and each pair of bytes stands for in one member of the
+// Shift_JIS family. A pair is a lead byte and a trail byte; every other byte
+// stands alone. Bytes 0x00-0x7F are ASCII in every member but Mac OS
+// Japanese's 0x5C.
+class ShiftJisTable {
+public:
+    // Shift_JIS with the mappings of the JIS X 0208 standard.
+    static const ShiftJisTable& Standard();
+    // Shift_JIS with the Mac's own single bytes.
+    static const ShiftJisTable& MacJapanese();
+    // Windows-31J, the Shift_JIS of code page 932 with NEC's and IBM's
+    // extensions.
+    static const ShiftJisTable& Windows();
+
+    static bool IsLead(unsigned char byte) {
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    }
+    static bool IsTrail(unsigned char byte) {
+        return byte >= kFirstTrail && byte <= kLastTrail && byte != 0x7F;
+    }
+
+    // The character of a byte that is no lead byte.
+    char16_t Single(unsigned char byte) const { return singles_[byte]; }
+    // The character of a lead byte and a trail byte; U+FFFD for a pair that
+    // stands for none.
+    char16_t Pair(unsigned char lead, unsigned char trail) const {
+        return pairs_[pairIndex(lead, trail)];
+    }
+
+private:
+    static constexpr int kLeadCount = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+    static constexpr unsigned char kFirstTrail = 0x40;
+    static constexpr unsigned char kLastTrail = 0xFC;
+    static constexpr int kTrailCount = kLastTrail - kFirstTrail + 1;
+
+    static int pairIndex(unsigned char lead, unsigned char trail) {
+        const int leadIndex = lead < 0xA0 ? lead - 0x81 : lead - 0xC1;
+        return leadIndex * kTrailCount + (trail - kFirstTrail);
+    }
+    static ShiftJisTable fromIcu(const char* converterName);
+
+    std::array<char16_t, 256> singles_{};
+    std::array<char16_t, kLeadCount * kTrailCount> pairs_{};
+};
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#include "TextDecoder.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+#include "IcuDecoder.h"
+#include "Iso2022JpDecoder.h"
+#include "JisX0212Decoder.h"
+#include "ShiftJisDecoder.h"
+
+namespace platform {
+
+std::unique_ptr<TextDecoder> OpenTextDecoder(TextEncoding encoding) {
+    switch (encoding.GetKind()) {
+    case TextEncoding::Kind::UTF8:
+        return std::make_unique<IcuDecoder>("UTF-8");
+    case TextEncoding::Kind::ShiftJIS:
+        return std::make_unique<ShiftJisDecoder>(ShiftJisTable::Standard());
+    case TextEncoding::Kind::MacJapanese:
+        return std::make_unique<ShiftJisDecoder>(ShiftJisTable::MacJapanese());
+    case TextEncoding::Kind::EUCJapanese:
+        return std::make_unique<IcuDecoder>("EUC-JP");
+    case TextEncoding::Kind::JISX0212:
+        return std::make_unique<JisX0212Decoder>();
+    case TextEncoding::Kind::ISO2022JP:
+        return std::make_unique<Iso2022JpDecoder>();
+    case TextEncoding::Kind::DOSJapanese:
+        return std::make_unique<ShiftJisDecoder>(ShiftJisTable::Windows());
+    case TextEncoding::Kind::ASCII:
+        return std::make_unique<IcuDecoder>("US-ASCII");
+    }
+    Q_UNREACHABLE();
+}
+
+QString DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize) {
+    QString text;
+    // No encoding here gives more UTF-16 units than bytes.
+    text.reserve(bytes.size());
+    qsizetype at = 0;
+    do {
+        const QByteArrayView chunk = bytes.sliced(at, std::min(chunkSize, bytes.size() - at));
+        at += chunk.size();
+        if (!decoder.Decode(chunk, at == bytes.size(), text)) {
+            text.append(QChar(u'\uFFFD'));
+            break;
+        }
+    } while (at < bytes.size());
+    if (text.capacity() - text.size() > text.size() / 4)
+        text.squeeze();
+    return text;
+}
+
+} // namespace platform
