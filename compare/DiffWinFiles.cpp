@@ -106,7 +106,7 @@ void DiffWin::setTxEnc(int32_t index) {
     pane->SetTextFont(kEncodingMenuRows.at(encodingMode[index]).fixedPitch
                           ? QStringLiteral("Monaco")
                           : QStringLiteral("System"));
-    pane->SetText(TE.at(encodingMode[index]).value().Decode(textClone[index]));
+    pane->SetText(textClone[index], TE.at(encodingMode[index]).value());
     SameFilm()->SetVisible(txtBox(0)->SameText(*txtBox(1)));
 }
 

@@ -107,6 +107,14 @@ void TextArea::SetText(const QString& text) {
         text.size());
 }
 
+void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
+    SetText(
+        [&](PaneDocumentLoader& loader) {
+            encoding.Decode(bytes, [&loader](QStringView piece) { loader.AddUtf16(piece); });
+        },
+        bytes.size());
+}
+
 void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
     PaneDocumentLoader loader(*this, expectedBytes);

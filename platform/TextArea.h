@@ -7,6 +7,7 @@
 
 #include "Control.h"
 #include "EditableText.h"
+#include "TextEncoding.h"
 
 namespace platform {
 
@@ -47,9 +48,9 @@ public:
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
     // TextChange as an edit does.
     void SetText(const QString& text);
-    // Replaces the whole text by one given in pieces (see
-    // PaneDocumentLoader); raises TextChange once the last piece is in.
-    void SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
+    // Replaces the whole text by what bytes stand for in encoding, decoded
+    // piece by piece straight into the pane's buffer; raises TextChange.
+    void SetText(QByteArrayView bytes, TextEncoding encoding);
     // Number of UTF-16 code units of Text().
     int Length() const;
     LineViews Lines() const;
@@ -127,6 +128,9 @@ private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
+    // Replaces the whole text by one given in pieces; raises TextChange once
+    // the last piece is in.
+    void SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
     // The UTF-8 text; reading it closes the buffer's gap.
     std::string_view Utf8() const;
     // Byte position of a UTF-16 offset, and back.

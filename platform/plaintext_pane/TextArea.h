@@ -7,6 +7,7 @@
 
 #include "Control.h"
 #include "EditableText.h"
+#include "TextEncoding.h"
 
 namespace platform {
 
@@ -36,6 +37,8 @@ public:
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
     // TextChange as an edit does.
     void SetText(const QString& text);
+    // Replaces the whole text by what bytes stand for in encoding.
+    void SetText(QByteArrayView bytes, TextEncoding encoding) { SetText(encoding.Decode(bytes)); }
     // Number of UTF-16 code units of Text().
     int Length() const;
     LineViews Lines() const;

@@ -78,6 +78,8 @@ private slots:
     void init();
     void onlyLineEndsStartLines_data();
     void onlyLineEndsStartLines();
+    void bytesDecodeStraightIntoThePane_data();
+    void bytesDecodeStraightIntoThePane();
     void lineStartsFollowEdits_data();
     void lineStartsFollowEdits();
     void pastedTextKeepsItsCharactersAndLines();
@@ -137,6 +139,37 @@ void TestTextArea::onlyLineEndsStartLines() {
     pane_->SetText(text);
     QCOMPARE(pane_->Text(), expected);
     QCOMPARE(LineCount(*pane_), lines);
+    VerifyLinesMatchTheText(*pane_);
+}
+
+// Bytes are decoded in chunks of 2^20 bytes: characters and CR LF split
+// between two chunks come out whole.
+void TestTextArea::bytesDecodeStraightIntoThePane_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding"); // TextEncoding::Kind
+    QTest::addColumn<QString>("expected");
+    const qsizetype chunk = qsizetype(1) << 20;
+    const QByteArray filler(chunk - 1, 'a');
+    const QString text(chunk - 1, QLatin1Char('a'));
+    QTest::newRow("Shift_JIS character across chunks")
+        << filler + QByteArray("\x82\xa0\r\nb") << int(platform::TextEncoding::Kind::ShiftJIS)
+        << text + QStringLiteral("あ\nb");
+    QTest::newRow("UTF-8 character across chunks")
+        << filler + QByteArray("\xe3\x81\x82\rb") << int(platform::TextEncoding::Kind::UTF8)
+        << text + QStringLiteral("あ\nb");
+    QTest::newRow("CR LF across chunks")
+        << filler + QByteArray("\r\nb\r") << int(platform::TextEncoding::Kind::ASCII)
+        << text + QStringLiteral("\nb\n");
+    QTest::newRow("empty") << QByteArray() << int(platform::TextEncoding::Kind::UTF8) << QString();
+}
+
+void TestTextArea::bytesDecodeStraightIntoThePane() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, expected);
+    pane_->SetText(bytes, platform::TextEncoding(platform::TextEncoding::Kind(encoding)));
+    QCOMPARE(pane_->Text(), expected);
+    QCOMPARE(win_->changes, 1);
     VerifyLinesMatchTheText(*pane_);
 }
 
