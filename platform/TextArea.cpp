@@ -26,6 +26,18 @@ constexpr int kSingleLineMargin = 2;
 
 constexpr int kMarginCount = 5;
 
+// Room made in the buffer beyond the text, so that the first look at the
+// whole text (which closes the buffer's gap) does not move the text.
+constexpr qsizetype kBufferSlack = qsizetype(1) << 16;
+
+// Room for the UTF-8 text that `size` bytes in `encoding` become: as many
+// bytes in UTF-8 and ASCII, at most half as many again in the Japanese
+// encodings (two bytes for a character of three in UTF-8).
+qsizetype ExpectedUtf8Size(qsizetype size, TextEncoding encoding) {
+    const bool sameSize = encoding == Encodings::UTF8() || encoding == Encodings::ASCII();
+    return (sameSize ? size : size + size / 2) + kBufferSlack;
+}
+
 // The component draws the caret's whole line again at every blink; in a line
 // longer than this the caret stays on instead, so that an idle pane costs
 // nothing.
@@ -104,7 +116,7 @@ void TextArea::SetText(const QString& text) {
             for (qsizetype at = 0; at < all.size(); at += kSetTextPiece)
                 loader.AddUtf16(all.sliced(at, std::min(kSetTextPiece, all.size() - at)));
         },
-        text.size());
+        text.size() + kBufferSlack);
 }
 
 void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
@@ -112,7 +124,7 @@ void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
         [&](PaneDocumentLoader& loader) {
             encoding.Decode(bytes, [&loader](QStringView piece) { loader.AddUtf16(piece); });
         },
-        bytes.size());
+        ExpectedUtf8Size(bytes.size(), encoding));
 }
 
 void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
@@ -276,7 +288,10 @@ void TextArea::ApplyAlignment() {
             static_cast<int>(SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, line.c_str()));
         margin = std::max(margin, align_ == AlignCenter ? free / 2 : free - margin);
     }
-    Send(Sci::SCI_SETMARGINLEFT, 0, margin);
+    // Setting a margin lays out the lines on screen again, even an unchanged
+    // one; a live resize would pay for it at every step.
+    if (Send(Sci::SCI_GETMARGINLEFT) != margin)
+        Send(Sci::SCI_SETMARGINLEFT, 0, margin);
 }
 
 void TextArea::SetBorder(bool border) {
