@@ -272,6 +272,7 @@ void TextArea::ApplyFont() {
          static_cast<long>(shown.pointSizeF() * int(Sci::SC_FONT_SIZE_MULTIPLIER)));
     Send(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, bold_);
     ApplyColors();
+    lineHeight_ = std::max(1, static_cast<int>(Send(Sci::SCI_TEXTHEIGHT, 0)));
 }
 
 void TextArea::SetAlignment(int align) {
@@ -342,21 +343,27 @@ int TextArea::CharPosAtLineNum(int line) const {
         return 0;
     if (line >= Send(Sci::SCI_GETLINECOUNT))
         return Length();
+    return LineOffset(line);
+}
+
+int TextArea::LineOffset(long line) const {
     return static_cast<int>(
         Send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16));
 }
 
+// The strip probes many rows at every repaint, so this asks the component
+// as little as it can.
 int TextArea::CharPosAtXY(int /*x*/, int y) const {
     // Every line is one row of the same height, the first visible one at the
     // top of the viewport.
-    const int lineHeight = std::max(1, static_cast<int>(Send(Sci::SCI_TEXTHEIGHT, 0)));
-    const int row = std::max(0, y - viewport()->y()) / lineHeight;
+    const long row = std::max(0, y - viewport()->y()) / lineHeight_;
     const long shown = Send(Sci::SCI_GETFIRSTVISIBLELINE) + row;
     const long lines = Send(Sci::SCI_GETLINECOUNT);
-    const long shownLines = WrapsLines() ? Send(Sci::SCI_VISIBLEFROMDOCLINE, lines) : lines;
-    if (shown >= shownLines)
+    if (!WrapsLines())
+        return shown < lines ? LineOffset(shown) : Length();
+    if (shown >= Send(Sci::SCI_VISIBLEFROMDOCLINE, lines))
         return Length();
-    return CharPosAtLineNum(static_cast<int>(Send(Sci::SCI_DOCLINEFROMVISIBLE, shown)));
+    return LineOffset(Send(Sci::SCI_DOCLINEFROMVISIBLE, shown));
 }
 
 void TextArea::Refresh(bool /*eraseBackground*/) {

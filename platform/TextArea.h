@@ -133,6 +133,8 @@ private:
     void SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
     // The UTF-8 text; reading it closes the buffer's gap.
     std::string_view Utf8() const;
+    // The offset at which an existing line starts.
+    int LineOffset(long line) const;
     // Byte position of a UTF-16 offset, and back.
     long BytePosition(int offset) const;
     int Offset(long bytePosition) const;
@@ -155,6 +157,7 @@ private:
     bool steadyCaret_ = false;
     int size_ = 0;
     int align_ = AlignDefault;
+    int lineHeight_ = 1; // of every line, in pixels
     QString fontName_ = QStringLiteral("System");
     QColor textColor_ = Qt::black;
     QColor backColor_ = Qt::white;
