@@ -100,13 +100,18 @@ void TextArea::NoteInsertedLines(long position, long length, long linesAdded) {
     if (steadyCaret_)
         return;
     const long first = Send(Sci::SCI_LINEFROMPOSITION, position);
-    // Only an insertion at least as long as a long line can hold one inside it.
-    const long last = length >= kSteadyCaretLineBytes ? first + linesAdded : first;
-    for (long line = first; line <= last; ++line)
-        if (Send(Sci::SCI_LINELENGTH, line) > kSteadyCaretLineBytes) {
-            SetCaretSteady(true);
-            return;
-        }
+    const long last = first + linesAdded;
+    const auto isLong = [this](long line) {
+        return Send(Sci::SCI_LINELENGTH, line) > kSteadyCaretLineBytes;
+    };
+    // The first and last lines join the insertion to what was there; lines
+    // between them are wholly inserted, so only a long insertion can hold a
+    // long one among them.
+    bool longLine = isLong(first) || isLong(last);
+    for (long line = first + 1; !longLine && length > kSteadyCaretLineBytes && line < last; ++line)
+        longLine = isLong(line);
+    if (longLine)
+        SetCaretSteady(true);
 }
 
 void TextArea::SetText(const QString& text) {

@@ -415,6 +415,13 @@ void TestTextArea::caretStaysOnInVeryLongLines() {
     QApplication::clipboard()->setText(QStringLiteral("a\n") + longLine + QStringLiteral("\nb"));
     pane_->Paste();
     QVERIFY(!blinks());
+    // A short insertion that ends inside a line joins its tail to that line.
+    pane_->SetText(QString(90000, QLatin1Char('x')));
+    QVERIFY(blinks());
+    pane_->SetSelection(10000, 10000);
+    QApplication::clipboard()->setText(QStringLiteral("\n") + QString(21000, QLatin1Char('y')));
+    pane_->Paste();
+    QVERIFY(!blinks());
 }
 
 QTEST_MAIN(TestTextArea)
