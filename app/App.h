@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileInfo>
 #include <cstdint>
 #include <functional>
 
@@ -22,7 +21,7 @@ public:
     // Runs the engine's self-test; when it fails, says so and quits with 0.
     void Event_Open() override;
     // A file handed over by the desktop.
-    void Event_OpenDocument(const QFileInfo& item) override;
+    void Event_OpenDocument(const platform::FolderItem& item) override;
 
     // Replaces the self-test that Event_Open runs, for tests.
     static void SetSelfTestForTesting(std::function<bool()> selfTest);

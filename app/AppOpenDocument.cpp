@@ -7,7 +7,7 @@ int32_t fCount = 0;
 // Files handed over together fill the left pane, then the right one; the
 // next group starts at the left pane again once Timer3 has run out or the
 // window was left.
-void App::Event_OpenDocument(const QFileInfo& item) {
+void App::Event_OpenDocument(const platform::FolderItem& item) {
     DiffWin* window = DiffWin::Instance();
     window->Timer3()->SetMode(platform::Timer::ModeSingle);
     if (fCount <= 1) {

@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -18,13 +17,13 @@ int main(int argc, char* argv[]) {
     // Files named at launch (a file manager's "Open with"): while the program
     // runs already, they go to the running program and this one ends.
     platform::DocumentHandOver handOver;
-    if (handOver.Start(app->arguments().mid(1), startupTokens.ForThisDisplay()) ==
+    if (handOver.Start(app->LaunchItems(), startupTokens.ForThisDisplay()) ==
         platform::DocumentHandOver::Outcome::Forwarded) {
         ReleaseCachedGlobals();
         return EXIT_SUCCESS;
     }
-    handOver.OpenDocument = [&app](const QString& path) {
-        app->Event_OpenDocument(QFileInfo(path));
+    handOver.OpenDocument = [&app](const platform::FolderItem& item) {
+        app->Event_OpenDocument(item);
     };
     int status = EXIT_FAILURE;
     try {

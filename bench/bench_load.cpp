@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
 
     QByteArray bytes;
     {
-        auto stream = platform::BinaryStream::OpenForReading(path);
+        auto stream = platform::BinaryStream::OpenForReading(QFile::encodeName(path));
         bytes.reserve(stream->Size());
         while (!stream->AtEnd()) {
             stream->Read(bytes, 1024);
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
     ResetPeak();
     const double before = PeakMegabytes();
     timer.restart();
-    window->setTextBox(QFileInfo(path), 0, window->titleBox(0));
+    window->setTextBox(platform::FolderItem(QFile::encodeName(path)), 0, window->titleBox(0));
     std::printf("  load     %6.3f s\n", Seconds(timer));
     WaitForComparison(window);
     QCoreApplication::processEvents();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "Canvas.h"
 #include "DragItem.h"
 #include "EncodingMenuRows.h"
+#include "FolderItem.h"
 #include "Label.h"
 #include "Rectangle.h"
 #include "TextArea.h"
@@ -97,9 +97,9 @@ public:
     bool _HelpHelp_Action();
     bool _FileClose_Action();
 
-    // Loads the file into pane index and shows its name in titleBox. An empty
-    // item (no path) loads nothing.
-    void setTextBox(const QFileInfo& item, int32_t index, platform::TextArea* titleBox);
+    // Loads the file into pane index and shows its name in titleBox. No item
+    // loads nothing.
+    void setTextBox(const platform::FolderItem& item, int32_t index, platform::TextArea* titleBox);
 
 protected:
     void compare();

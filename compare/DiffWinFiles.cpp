@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 
@@ -65,20 +64,22 @@ void DiffWin::respondDrop(platform::DragItem& obj, int32_t index) {
     const int32_t other = 1 - target;
     if (!obj.FolderItemAvailable())
         return;
-    setTextBox(QFileInfo(obj.FilePath()), target, titleBox(target));
+    setTextBox(obj.FolderItem(), target, titleBox(target));
     if (obj.NextItem() && obj.FolderItemAvailable())
-        setTextBox(QFileInfo(obj.FilePath()), other, titleBox(other));
+        setTextBox(obj.FolderItem(), other, titleBox(other));
 }
 
-void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextArea* titleBox) {
-    if (item.filePath().isEmpty())
+void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
+                         platform::TextArea* titleBox) {
+    if (item.IsNull())
         return;
     // A link stands for its target, whose name the title then shows.
-    const QFileInfo file = item.isSymLink() ? QFileInfo(item.canonicalFilePath()) : item;
-    if (file.filePath().isEmpty() || !file.exists())
+    const platform::FolderItem file = item.Alias() ? item.Target() : item;
+    if (file.IsNull() || !file.Exists())
         return;
+    // Esc also stops a wait for a read that does not return.
     std::unique_ptr<platform::BinaryStream> stream =
-        platform::BinaryStream::OpenForReading(file.absoluteFilePath());
+        file.OpenAsBinaryFile(platform::Keyboard::AsyncEscapeDown);
     if (!stream)
         return;
 
@@ -96,7 +97,7 @@ void DiffWin::setTextBox(const QFileInfo& item, int32_t index, platform::TextAre
 
     textClone[index] = std::move(bytes);
     setTxEnc(index);
-    titleBox->SetText(file.fileName());
+    titleBox->SetText(file.DisplayName());
 }
 
 // Shows the pane's kept bytes in its chosen encoding; the banner tells

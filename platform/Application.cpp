@@ -19,7 +19,8 @@ std::function<void(const QString&)>& MessageBoxHandler() {
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), argc_(argc), argv_(argv) {
     setQuitOnLastWindowClosed(false);
     connect(this, &QApplication::focusChanged, this, [this] {
         if (menuBar_)
@@ -28,6 +29,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 Application::~Application() = default;
+
+QList<FolderItem> Application::LaunchItems() const {
+    QList<FolderItem> items;
+    for (int i = 1; i < argc_; ++i)
+        items.append(FolderItem(QByteArray(argv_[i])));
+    return items;
+}
 
 Application* Application::Instance() {
     return qobject_cast<Application*>(QCoreApplication::instance());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QList>
 #include <QPointer>
 #include <functional>
+
+#include "FolderItem.h"
 
 namespace platform {
 
@@ -24,7 +26,11 @@ public:
     // Raised once, when the event loop has started.
     virtual void Event_Open() {}
     // Raised for every file the desktop hands to the application.
-    virtual void Event_OpenDocument(const QFileInfo& /*item*/) {}
+    virtual void Event_OpenDocument(const FolderItem& /*item*/) {}
+
+    // The files named on the command line after the options Qt takes, as the
+    // system gave their names.
+    QList<FolderItem> LaunchItems() const;
 
     platform::MenuBar* AppMenuBar() const { return menuBar_; }
     void SetMenuBar(platform::MenuBar* bar) { menuBar_ = bar; }
@@ -54,6 +60,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    // The command line as Qt left it: arguments() decodes the names and
+    // loses bytes that are no UTF-8.
+    const int& argc_;
+    char** const argv_;
     platform::MenuBar* menuBar_ = nullptr;
     QPointer<Window> mainWindow_;
     bool quitting_ = false;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
+#include <functional>
 #include <memory>
-#include <vector>
+
+#include "ReadingThread.h"
 
 namespace platform {
 
@@ -12,31 +13,40 @@ namespace platform {
 // open, symbolic links followed: a folder has no bytes, and a named pipe, a
 // device or a socket could block the reader or never end, so they count as
 // files that cannot be opened. Reads are buffered, so small reads are cheap.
+// A regular file can still keep a read waiting (/proc/kmsg, a hung network
+// mount): a caller's stop test may end the wait, and the stream then ends
+// there as at a read error, the bytes read so far standing.
 class BinaryStream {
 public:
     // The stream, or null when `path` names nothing that can be opened.
-    static std::unique_ptr<BinaryStream> OpenForReading(const QString& path);
+    // `stopWaiting`, when given, is asked now and then while a read waits.
+    static std::unique_ptr<BinaryStream> OpenForReading(const QByteArray& path,
+                                                        std::function<bool()> stopWaiting = {});
 
-    ~BinaryStream();
     BinaryStream(const BinaryStream&) = delete;
     BinaryStream& operator=(const BinaryStream&) = delete;
 
     // The file's size when it was opened.
     qint64 Size() const { return size_; }
 
-    // True once every byte has been read (or the file cannot be read on).
+    // True once every byte has been read (or the file cannot be read on, or
+    // a wait for it was stopped).
     bool AtEnd();
 
     // Appends the next `count` bytes to `bytes`; fewer only at the end.
     void Read(QByteArray& bytes, qsizetype count);
 
+    // For tests: named pipes open as regular files do, so that a read that
+    // waits for good can be made.
+    static void OpenNamedPipesForTesting(bool open);
+
 private:
-    BinaryStream(int fd, qint64 size);
+    BinaryStream(int fd, qint64 size, std::function<bool()> stopWaiting);
     bool Refill();
 
-    int fd_;
+    ReadingThread reader_;
+    std::function<bool()> stopWaiting_;
     qint64 size_;
-    std::vector<char> buffer_;
     qsizetype begin_ = 0;
     qsizetype end_ = 0;
     bool ended_ = false;

@@ -6,8 +6,6 @@
 #include "WindowActivation.h"
 #include "WindowOnScreen.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTimer>
@@ -21,8 +19,8 @@
 namespace platform {
 
 // A message: the tag, the length of the rest as a big-endian 32-bit number,
-// then the activation token (possibly empty) and each path in the file
-// system's encoding, every field followed by a NUL byte.
+// then the activation token (possibly empty) and each absolute path, byte for
+// byte as the system gave it, every field followed by a NUL byte.
 namespace {
 
 constexpr QByteArrayView kTag = "PARAVUE-OPEN-2";
@@ -40,7 +38,7 @@ constexpr qint64 kReadBufferSize = 64 * 1024;
 // A whole message's content.
 struct HandOver {
     QByteArray token;
-    QStringList paths;
+    QList<FolderItem> paths;
 };
 
 // The fields of a whole payload; none when anything about it is wrong.
@@ -57,7 +55,7 @@ std::optional<HandOver> decodePayload(QByteArrayView payload) {
     for (const QByteArray& name : paths.chopped(1).toByteArray().split('\0')) {
         if (!name.startsWith('/'))
             return std::nullopt;
-        handOver.paths.append(QFile::decodeName(name));
+        handOver.paths.append(FolderItem(name));
     }
     return handOver;
 }
@@ -94,10 +92,11 @@ QString DocumentHandOver::SocketPath() {
                             : folder + QStringLiteral("/paravue-handover-") + DisplaySessionName();
 }
 
-QByteArray DocumentHandOver::Message(const QStringList& files, const QByteArray& activationToken) {
+QByteArray DocumentHandOver::Message(const QList<FolderItem>& files,
+                                     const QByteArray& activationToken) {
     QByteArray payload = (IsPlainToken(activationToken) ? activationToken : QByteArray()) + '\0';
-    for (const QString& file : files) {
-        const QByteArray name = QFile::encodeName(file) + '\0';
+    for (const FolderItem& file : files) {
+        const QByteArray name = file.AbsolutePath() + '\0';
         if (payload.size() + name.size() > kMaxPayload)
             break; // more files than any hand-over can use
         payload += name;
@@ -107,23 +106,19 @@ QByteArray DocumentHandOver::Message(const QStringList& files, const QByteArray&
     return kTag.toByteArray() + length + payload;
 }
 
-DocumentHandOver::Outcome DocumentHandOver::Start(const QStringList& files,
+DocumentHandOver::Outcome DocumentHandOver::Start(const QList<FolderItem>& files,
                                                   const QByteArray& activationToken) {
-    QStringList absolute;
-    for (const QString& file : files)
-        absolute.append(QFileInfo(file).absoluteFilePath());
-
     const QString socket = SocketPath();
     if (socket.isEmpty()) {
-        RaiseLater(absolute);
+        RaiseLater(files);
         return Outcome::Alone;
     }
     // Two programs started at once must not both take the socket.
     QLockFile lock(socket + QStringLiteral(".lock"));
     lock.tryLock(kLockTimeoutMs);
-    if (!absolute.isEmpty() && Forward(socket, absolute, activationToken))
+    if (!files.isEmpty() && Forward(socket, files, activationToken))
         return Outcome::Forwarded;
-    RaiseLater(absolute);
+    RaiseLater(files);
     return Listen(socket) ? Outcome::Receiving : Outcome::Alone;
 }
 
@@ -131,7 +126,7 @@ void DocumentHandOver::SetWindow(QWidget* window) {
     window_ = window;
 }
 
-bool DocumentHandOver::Forward(const QString& socket, const QStringList& files,
+bool DocumentHandOver::Forward(const QString& socket, const QList<FolderItem>& files,
                                const QByteArray& activationToken) const {
     QLocalSocket connection;
     connection.connectToServer(socket);
@@ -193,13 +188,13 @@ void DocumentHandOver::Released(qsizetype heldBytes) {
     listener_->SetAccepting(true);
 }
 
-void DocumentHandOver::RaiseLater(const QStringList& files) {
+void DocumentHandOver::RaiseLater(const QList<FolderItem>& files) {
     // The window exists once the event loop runs.
     if (!files.isEmpty())
         QTimer::singleShot(0, this, [this, files] { Deliver(files, false, {}); });
 }
 
-void DocumentHandOver::Deliver(const QStringList& files, bool bringForward,
+void DocumentHandOver::Deliver(const QList<FolderItem>& files, bool bringForward,
                                const QByteArray& token) {
     if (bringForward && window_)
         BringForward(window_, token);
@@ -209,13 +204,13 @@ void DocumentHandOver::Deliver(const QStringList& files, bool bringForward,
     waitingForWindow_ = true;
     WhenOnScreen(window_, bringForward, this, [this] {
         waitingForWindow_ = false;
-        for (const QStringList& group : std::exchange(pending_, {}))
+        for (const QList<FolderItem>& group : std::exchange(pending_, {}))
             Raise(group);
     });
 }
 
-void DocumentHandOver::Raise(const QStringList& files) {
-    for (const QString& file : files) {
+void DocumentHandOver::Raise(const QList<FolderItem>& files) {
+    for (const FolderItem& file : files) {
         if (OpenDocument)
             OpenDocument(file);
     }

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QList>
 #include <QPointer>
-#include <QStringList>
 #include <functional>
+
+#include "FolderItem.h"
 
 class QLocalSocket;
 class QWidget;
@@ -34,43 +36,44 @@ public:
 
     explicit DocumentHandOver(QObject* parent = nullptr);
 
-    // `files` are the files named at start, relative to the current folder or
-    // absolute; `activationToken` is what the desktop gave this start to
-    // bring a window forward (StartupTokens::ForThisDisplay), passed on with
-    // forwarded files. Unless they were forwarded, OpenDocument is raised for
-    // the files one by one, in order, once the window is on screen.
-    Outcome Start(const QStringList& files, const QByteArray& activationToken = {});
+    // `files` are the files named at start; `activationToken` is what the
+    // desktop gave this start to bring a window forward
+    // (StartupTokens::ForThisDisplay), passed on with forwarded files. Unless
+    // they were forwarded, OpenDocument is raised for the files one by one,
+    // in order, once the window is on screen.
+    Outcome Start(const QList<FolderItem>& files, const QByteArray& activationToken = {});
 
     // The window that the files go to: shown and painted before any file is
     // raised, and brought forward when a later start hands files over.
     void SetWindow(QWidget* window);
 
-    // Raised with the absolute path of each file handed over.
-    std::function<void(const QString&)> OpenDocument;
+    // Raised with each file handed over.
+    std::function<void(const FolderItem&)> OpenDocument;
 
     // The socket through which later starts on this display reach the
     // receiving program; empty when there is no private runtime folder.
     static QString SocketPath();
 
-    // What a start writes to the socket for `files` (absolute paths); a
-    // token that is not plain (IsPlainToken) is left out.
-    static QByteArray Message(const QStringList& files, const QByteArray& activationToken = {});
+    // What a start writes to the socket for `files`; a token that is not
+    // plain (IsPlainToken) is left out.
+    static QByteArray Message(const QList<FolderItem>& files,
+                              const QByteArray& activationToken = {});
 
 private:
-    bool Forward(const QString& socket, const QStringList& files,
+    bool Forward(const QString& socket, const QList<FolderItem>& files,
                  const QByteArray& activationToken) const;
     bool Listen(const QString& socket);
     void Receive(QLocalSocket* connection);
     void Released(qsizetype heldBytes);
-    void RaiseLater(const QStringList& files);
-    void Deliver(const QStringList& files, bool bringForward, const QByteArray& token);
-    void Raise(const QStringList& files);
+    void RaiseLater(const QList<FolderItem>& files);
+    void Deliver(const QList<FolderItem>& files, bool bringForward, const QByteArray& token);
+    void Raise(const QList<FolderItem>& files);
 
     LocalListener* listener_ = nullptr;
     QPointer<QWidget> window_;
     int connections_ = 0;
     qsizetype heldBytes_ = 0;
-    QList<QStringList> pending_; // groups of files waiting for the window
+    QList<QList<FolderItem>> pending_; // groups of files waiting for the window
     bool waitingForWindow_ = false;
 };
 

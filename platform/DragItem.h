@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QList>
+
+#include "FolderItem.h"
 
 class QMimeData;
 
@@ -13,19 +14,16 @@ namespace platform {
 class DragItem {
 public:
     explicit DragItem(const QMimeData& data);
-    // Builds a drag of the given local file paths, for code that hands files
-    // over by path.
-    explicit DragItem(const QStringList& filePaths);
 
     // True when the current item is a local file (or folder).
     bool FolderItemAvailable() const;
-    // The absolute path of the current item's file; empty when it is no file.
-    QString FilePath() const;
+    // The current item's file; no item when it is no file.
+    platform::FolderItem FolderItem() const;
     // Moves to the next item; False when there is none.
     bool NextItem();
 
 private:
-    QStringList paths_; // one entry per item; empty for an item that is no file
+    QList<platform::FolderItem> items_; // one per item; no item for one that is no file
     int current_ = 0;
 };
 

@@ -13,6 +13,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/App.h"
 #include "compare/DiffWin.h"
 
@@ -35,6 +39,11 @@ inline DiffWin* FreshWindow() {
     return DiffWin::Instance();
 }
 
+// The item of a path written as text.
+inline platform::FolderItem Item(const QString& path) {
+    return platform::FolderItem(QFile::encodeName(path));
+}
+
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -42,6 +51,27 @@ inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QB
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
+
+// Writes a file whose name is given as bytes, which need not be UTF-8.
+inline QByteArray WriteFileNamed(const QTemporaryDir& dir, const QByteArray& name,
+                                 const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size())
+        qFatal("cannot write %s", path.toHex().constData());
+    ::close(fd);
+    return path;
+}
+
+// Removes the paths given, the last first, when it goes: QTemporaryDir
+// cannot remove names that are no UTF-8.
+struct RemovedAtEnd {
+    QByteArrayList paths;
+    ~RemovedAtEnd() {
+        for (auto path = paths.crbegin(); path != paths.crend(); ++path)
+            std::remove(path->constData());
+    }
+};
 
 // Drags `data` over `widget` and drops it at `position`, as the desktop does.
 // Returns whether the drag was accepted on entering.

@@ -35,7 +35,7 @@ public:
     platform::BevelButton* button = nullptr;
     QStringList events;
     bool refuseClose = false;
-    std::vector<QString> dropped;
+    std::vector<QByteArray> dropped;
 
 protected:
     void Layout() override {
@@ -50,8 +50,8 @@ protected:
         back->AcceptFileDrop(QStringLiteral("probe-any"));
         back->DropObject = [this](platform::DragItem& item, int) {
             do
-                dropped.push_back(item.FolderItemAvailable() ? item.FilePath()
-                                                             : QStringLiteral("<not a file>"));
+                dropped.push_back(item.FolderItemAvailable() ? item.FolderItem().AbsolutePath()
+                                                             : QByteArray("<not a file>"));
             while (item.NextItem());
         };
         frame = NewControl<platform::Rectangle>(QStringLiteral("frame"));
@@ -285,9 +285,7 @@ void TestControls::dropsFallThroughToTheControlBeneath() {
     QVERIFY(move.isAccepted());
     QDropEvent drop(onTitle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(win_->Content(), &drop);
-    QCOMPARE(win_->dropped,
-             (std::vector<QString>{QStringLiteral("/tmp/one.txt"), QStringLiteral("<not a file>"),
-                                   QStringLiteral("/tmp/two")}));
+    QCOMPARE(win_->dropped, (std::vector<QByteArray>{"/tmp/one.txt", "<not a file>", "/tmp/two"}));
     // Text alone is no file drop.
     QMimeData text;
     text.setText(QStringLiteral("words"));

@@ -1,5 +1,6 @@
 // Reading a file's bytes block by block, what counts as a file that cannot be
-// opened, and the Esc test that a read makes after every block.
+// opened, a read that waits for good given up with the bytes read so far, and
+// the Esc test that a read makes after every block.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "BinaryStream.h"
@@ -42,6 +45,9 @@ private slots:
     void followsLinks();
     void opensOnlyRegularFiles_data();
     void opensOnlyRegularFiles();
+    void stoppedWaitKeepsWhatWasRead_data();
+    void stoppedWaitKeepsWhatWasRead();
+    void stopTestLetsReadsThatReturnThrough();
     void throttledQueryReusesItsAnswer();
     void escapeCanBeHeldForTests();
 
@@ -57,7 +63,7 @@ void TestFileReading::readsInBlocksToTheEnd_data() {
     QTest::newRow("one block") << qsizetype(1024) << qsizetype(1024);
     QTest::newRow("one block and a byte") << qsizetype(1025) << qsizetype(1024);
     // Larger than the stream's own buffer, with blocks that straddle its refills.
-    QTest::newRow("3 MB in odd blocks") << qsizetype(3 * 1024 * 1024 + 5) << qsizetype(1000);
+    QTest::newRow("9 MB in odd blocks") << qsizetype(9 * 1024 * 1024 + 5) << qsizetype(1000);
 }
 
 void TestFileReading::readsInBlocksToTheEnd() {
@@ -67,7 +73,7 @@ void TestFileReading::readsInBlocksToTheEnd() {
     const QByteArray content = patternBytes(size);
     writeFile(path, content);
 
-    auto stream = BinaryStream::OpenForReading(path);
+    auto stream = BinaryStream::OpenForReading(QFile::encodeName(path));
     QVERIFY(stream);
     QByteArray read;
     int blocks = 0;
@@ -88,7 +94,7 @@ void TestFileReading::followsLinks() {
     const QString link = dir_.filePath(QStringLiteral("link.txt"));
     writeFile(target, "linked bytes");
     QVERIFY(QFile::link(target, link));
-    auto stream = BinaryStream::OpenForReading(link);
+    auto stream = BinaryStream::OpenForReading(QFile::encodeName(link));
     QVERIFY(stream);
     QByteArray read;
     stream->Read(read, 1024);
@@ -111,7 +117,67 @@ void TestFileReading::opensOnlyRegularFiles() {
     QFETCH(QString, path);
     if (QTest::currentDataTag() == QLatin1String("unreadable") && ::geteuid() == 0)
         QSKIP("root reads every file");
-    QVERIFY(!BinaryStream::OpenForReading(path));
+    QVERIFY(!BinaryStream::OpenForReading(QFile::encodeName(path)));
+}
+
+void TestFileReading::stoppedWaitKeepsWhatWasRead_data() {
+    QTest::addColumn<int>("written"); // bytes in the pipe before its writer falls silent
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("less than a block") << 500;
+    QTest::newRow("more than a block") << 1500;
+}
+
+// A named pipe whose writer stays silent stands for any file whose read does
+// not return (/proc/kmsg, a hung network mount).
+void TestFileReading::stoppedWaitKeepsWhatWasRead() {
+    QFETCH(int, written);
+    const QByteArray fifo = QFile::encodeName(dir_.filePath(QStringLiteral("silent")));
+    ::unlink(fifo.constData());
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const int writer = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    const QByteArray content = patternBytes(written);
+    QCOMPARE(::write(writer, content.constData(), content.size()), ssize_t(written));
+
+    BinaryStream::OpenNamedPipesForTesting(true);
+    int asked = 0;
+    auto stream = BinaryStream::OpenForReading(fifo, [&asked] { return ++asked > 1; });
+    BinaryStream::OpenNamedPipesForTesting(false);
+    QVERIFY(stream);
+    QByteArray read;
+    while (!stream->AtEnd())
+        stream->Read(read, 1024);
+    QCOMPARE(read, content);
+    QVERIFY(asked > 1);
+    stream->Read(read, 1024); // a stream that stopped waiting reads no more
+    QCOMPARE(read, content);
+    QVERIFY(stream->AtEnd());
+    stream.reset();
+
+    // The read left waiting ends when the writer goes, and its file is closed:
+    // a pipe without a reader refuses a new writer.
+    ::close(writer);
+    const auto readerClosed = [&fifo] {
+        const int probe = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0)
+            return errno == ENXIO;
+        ::close(probe);
+        return false;
+    };
+    QTRY_VERIFY(readerClosed());
+}
+
+void TestFileReading::stopTestLetsReadsThatReturnThrough() {
+    const QString path = dir_.filePath(QStringLiteral("quick"));
+    const QByteArray content = patternBytes(3000);
+    writeFile(path, content);
+    // Held from the start, a stop still lets through every read that returns.
+    auto stream = BinaryStream::OpenForReading(QFile::encodeName(path), [] { return true; });
+    QVERIFY(stream);
+    QByteArray read;
+    while (!stream->AtEnd())
+        stream->Read(read, 1024);
+    QCOMPARE(read, content);
 }
 
 void TestFileReading::throttledQueryReusesItsAnswer() {

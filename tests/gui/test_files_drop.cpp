@@ -28,6 +28,7 @@ private slots:
     void init();
     void dropsFiles_data();
     void dropsFiles();
+    void dropsFilesWhoseNamesAreNotUtf8();
     void textDroppedOnAPaneIsInsertedThere();
 
 private:
@@ -103,6 +104,24 @@ void TestFileDrops::dropsFiles() {
             QCOMPARE(window_->titleBox(pane)->Text(), expected[pane]);
         }
     }
+}
+
+// The desktop sends file URLs with the name's bytes percent-encoded, UTF-8 or
+// not.
+void TestFileDrops::dropsFilesWhoseNamesAreNotUtf8() {
+    RemovedAtEnd made;
+    made.paths = {WriteFileNamed(dir_, "\x82\xa0.txt", "Shift_JIS name\n"),
+                  WriteFileNamed(dir_, "\xa4\xa2 %41.txt", "EUC-JP name\n")};
+    QByteArray uris;
+    for (const QByteArray& path : made.paths)
+        uris += "file://" + path.toPercentEncoding("/") + "\r\n";
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uris);
+    QVERIFY(Drop(window_->txtBox(1)->viewport(), QPoint(10, 10), data));
+    QCOMPARE(window_->txtBox(1)->Text(), QStringLiteral("Shift_JIS name\n"));
+    QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("\uFFFD\uFFFD.txt"));
+    QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("EUC-JP name\n"));
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("\uFFFD\uFFFD %41.txt"));
 }
 
 void TestFileDrops::textDroppedOnAPaneIsInsertedThere() {

@@ -43,7 +43,7 @@ private slots:
 
 private:
     void load(const QString& path, int pane) {
-        window_->setTextBox(QFileInfo(path), pane, window_->titleBox(pane));
+        window_->setTextBox(Item(path), pane, window_->titleBox(pane));
     }
 
     QTemporaryDir dir_;

@@ -25,7 +25,7 @@ private slots:
 
 private:
     void handOver(const char* name) {
-        App::Instance()->Event_OpenDocument(QFileInfo(dir_.filePath(QString::fromLatin1(name))));
+        App::Instance()->Event_OpenDocument(Item(dir_.filePath(QString::fromLatin1(name))));
     }
     QString shown(int pane) const { return window_->titleBox(pane)->Text(); }
 

@@ -1,12 +1,15 @@
-// Loading a file into a pane: the bytes kept unchanged, the title while and
-// after reading, the Esc key that stops a read after the current block, and
-// every kind of input that cannot be read changing nothing.
+// Loading a file into a pane: the bytes kept unchanged, names that are no
+// UTF-8, the title while and after reading, the Esc key that stops a read
+// after the current block or while it waits, and every kind of input that
+// cannot be read changing nothing.
 
 #include <QLocalServer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppTestMain.h"
+#include "BinaryStream.h"
 #include "FilesTestSupport.h"
 #include "Keyboard.h"
 #include "UnreadablePathsTestSupport.h"
@@ -46,6 +49,8 @@ private slots:
     void init();
     void cleanup();
     void keepsTheBytesAndShowsTheName();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
     void paintsTheLoadingTitleBeforeReading();
     void linkLoadsItsTarget();
     void emptyFiles();
@@ -55,11 +60,13 @@ private slots:
     void awkwardBytesLoad();
     void escapeStopsAfterTheCurrentBlock_data();
     void escapeStopsAfterTheCurrentBlock();
+    void escapeStopsAReadThatWaits_data();
+    void escapeStopsAReadThatWaits();
     void loadsA200MBFile();
 
 private:
     void load(const QString& path, int pane) {
-        window_->setTextBox(QFileInfo(path), pane, window_->titleBox(pane));
+        window_->setTextBox(Item(path), pane, window_->titleBox(pane));
     }
 
     QTemporaryDir dir_;
@@ -86,6 +93,50 @@ void TestFileLoading::keepsTheBytesAndShowsTheName() {
     QCOMPARE(window_->txtBox(1)->Text(), QStringLiteral("first line\nsecond\nthird\n日本語\n"));
     QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("some name.txt"));
     QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("Text A"));
+}
+
+void TestFileLoading::namesThatAreNotUtf8_data() {
+    QTest::addColumn<QByteArray>("folder"); // made in the test folder; empty: none
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("link"); // a link to the file, loaded instead; empty: none
+    QTest::addColumn<QString>("title");
+
+    // "あ" in Shift_JIS and in EUC-JP; "日本" in Shift_JIS ends in '{'.
+    QTest::newRow("Shift_JIS name")
+        << QByteArray() << QByteArray("\x82\xa0.txt") << QByteArray() << "\uFFFD\uFFFD.txt";
+    QTest::newRow("EUC-JP name") << QByteArray() << QByteArray("\xa4\xa2.txt") << QByteArray()
+                                 << "\uFFFD\uFFFD.txt";
+    QTest::newRow("Shift_JIS folder")
+        << QByteArray("\x82\xa0") << QByteArray("plain.txt") << QByteArray() << "plain.txt";
+    QTest::newRow("link to a Shift_JIS name")
+        << QByteArray() << QByteArray("\x93\xfa\x96\x7b.txt") << QByteArray("\x82\xa0-link")
+        << "\uFFFD\uFFFD\uFFFD{.txt";
+}
+
+void TestFileLoading::namesThatAreNotUtf8() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, link);
+    QFETCH(QString, title);
+    const QByteArray base = QFile::encodeName(dir_.path()) + '/';
+    RemovedAtEnd made;
+    if (!folder.isEmpty()) {
+        QCOMPARE(::mkdir((base + folder).constData(), 0700), 0);
+        made.paths.append(base + folder);
+        name = folder + '/' + name;
+    }
+    const QByteArray bytes = "content of a file\n";
+    QByteArray path = WriteFileNamed(dir_, name, bytes);
+    made.paths.append(path);
+    if (!link.isEmpty()) {
+        QCOMPARE(::symlink(path.constData(), (base + link).constData()), 0);
+        path = base + link;
+        made.paths.append(path);
+    }
+    window_->setTextBox(platform::FolderItem(path), 1, window_->titleBox(1));
+    QCOMPARE(DiffWinInspector::textClone(*window_, 1), bytes);
+    QCOMPARE(window_->txtBox(1)->Text(), QString::fromLatin1(bytes));
+    QCOMPARE(window_->titleBox(1)->Text(), title);
 }
 
 void TestFileLoading::paintsTheLoadingTitleBeforeReading() {
@@ -187,6 +238,38 @@ void TestFileLoading::escapeStopsAfterTheCurrentBlock() {
     QCOMPARE(DiffWinInspector::textClone(*window_, 1), bytes.first(kept));
     QCOMPARE(window_->txtBox(1)->Text(), QString::fromLatin1(bytes.first(kept)));
     QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("blocks.txt"));
+}
+
+void TestFileLoading::escapeStopsAReadThatWaits_data() {
+    QTest::addColumn<int>("written"); // bytes in the pipe before its writer falls silent
+    QTest::addColumn<int>("kept");
+    QTest::newRow("nothing") << 0 << 0;
+    QTest::newRow("less than a block") << 500 << 500;
+    QTest::newRow("more than a block") << 1500 << 1024;
+}
+
+// A named pipe whose writer stays silent stands for any file whose read does
+// not return (/proc/kmsg, a hung network mount): Esc held ends the wait.
+void TestFileLoading::escapeStopsAReadThatWaits() {
+    QFETCH(int, written);
+    QFETCH(int, kept);
+    const QString path = dir_.filePath(QStringLiteral("silent"));
+    const QByteArray fifo = QFile::encodeName(path);
+    ::unlink(fifo.constData());
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const int writer = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    const QByteArray bytes(written, 'w');
+    QCOMPARE(::write(writer, bytes.constData(), bytes.size()), ssize_t(written));
+
+    platform::BinaryStream::OpenNamedPipesForTesting(true);
+    platform::Keyboard::HoldEscapeForTesting(true);
+    load(path, 0);
+    platform::BinaryStream::OpenNamedPipesForTesting(false);
+    ::close(writer);
+    QCOMPARE(DiffWinInspector::textClone(*window_, 0), bytes.first(kept));
+    QCOMPARE(window_->txtBox(0)->Text(), QString::fromLatin1(bytes.first(kept)));
+    QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("silent"));
 }
 
 void TestFileLoading::loadsA200MBFile() {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include "PrivateRuntimeFolder.h"
 
 using platform::DocumentHandOver;
+using platform::FolderItem;
 using Outcome = DocumentHandOver::Outcome;
 
 namespace {
@@ -30,11 +32,24 @@ namespace {
 // Collects what a hand-over raises.
 struct Receiver {
     DocumentHandOver handOver;
-    QStringList opened;
+    QByteArrayList opened;
     Receiver() {
-        handOver.OpenDocument = [this](const QString& path) { opened.append(path); };
+        handOver.OpenDocument = [this](const FolderItem& item) {
+            opened.append(item.AbsolutePath());
+        };
     }
 };
+
+QList<FolderItem> items(const QByteArrayList& paths) {
+    QList<FolderItem> list;
+    for (const QByteArray& path : paths)
+        list.append(FolderItem(path));
+    return list;
+}
+
+QByteArray inCurrentFolder(const QByteArray& name) {
+    return QFile::encodeName(QDir::currentPath()) + '/' + name;
+}
 
 // Leaves a socket file behind as a program that crashed would.
 void leaveStaleSocket(const QString& path) {
@@ -176,11 +191,9 @@ void TestHandOver::privateRuntimeFolder() {
 
 void TestHandOver::firstProgramOpensItsOwnFilesInOrder() {
     Receiver first;
-    QCOMPARE(first.handOver.Start({QStringLiteral("b.txt"), QStringLiteral("/data/a.txt")}),
-             Outcome::Receiving);
+    QCOMPARE(first.handOver.Start(items({"b.txt", "/data/a.txt"})), Outcome::Receiving);
     QVERIFY(first.opened.isEmpty()); // not before the event loop runs
-    const QStringList expected = {QDir::current().absoluteFilePath(QStringLiteral("b.txt")),
-                                  QStringLiteral("/data/a.txt")};
+    const QByteArrayList expected = {inCurrentFolder("b.txt"), "/data/a.txt"};
     QTRY_COMPARE(first.opened, expected);
 }
 
@@ -193,19 +206,21 @@ void TestHandOver::laterStartForwardsItsFiles() {
              QFile::Permissions());
 
     Receiver later;
-    QCOMPARE(later.handOver.Start(
-                 {QStringLiteral("rel/x.txt"), QStringLiteral("/a b/ü.txt"), QStringLiteral("/c")}),
-             Outcome::Forwarded);
-    const QStringList expected = {QDir::current().absoluteFilePath(QStringLiteral("rel/x.txt")),
-                                  QStringLiteral("/a b/ü.txt"), QStringLiteral("/c")};
+    // Names go over byte for byte, UTF-8 or not (Shift_JIS, EUC-JP).
+    const QByteArrayList paths = {"rel/x.txt", "/a b/ü.txt", "/sjis/\x82\xa0.txt",
+                                  "\xa4\xa2\xa4\xa4.txt", "/c"};
+    QCOMPARE(later.handOver.Start(items(paths)), Outcome::Forwarded);
+    const QByteArrayList expected = {inCurrentFolder("rel/x.txt"), "/a b/ü.txt",
+                                     "/sjis/\x82\xa0.txt", inCurrentFolder("\xa4\xa2\xa4\xa4.txt"),
+                                     "/c"};
     QTRY_COMPARE(first.opened, expected);
     QTest::qWait(50);
     QVERIFY(later.opened.isEmpty());
 
     // A later group goes the same way.
     Receiver third;
-    QCOMPARE(third.handOver.Start({QStringLiteral("/d")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, expected + QStringList{QStringLiteral("/d")});
+    QCOMPARE(third.handOver.Start(items({"/d"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, expected + QByteArrayList{"/d"});
 }
 
 void TestHandOver::laterStartWithoutFilesRunsAlone() {
@@ -215,8 +230,8 @@ void TestHandOver::laterStartWithoutFilesRunsAlone() {
     QCOMPARE(alone.handOver.Start({}), Outcome::Alone);
     // The first program still receives.
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/e")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/e")});
+    QCOMPARE(later.handOver.Start(items({"/e"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QByteArrayList{"/e"});
     QVERIFY(alone.opened.isEmpty());
 }
 
@@ -225,53 +240,52 @@ void TestHandOver::takesOverASocketLeftBehind() {
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/f")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/f")});
+    QCOMPARE(later.handOver.Start(items({"/f"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QByteArrayList{"/f"});
 }
 
 void TestHandOver::ignoresMalformedMessages_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("opened"); // before the well-formed message sent next
-    const QByteArray valid = DocumentHandOver::Message({QStringLiteral("/ok")});
+    QTest::addColumn<QByteArrayList>("opened"); // before the well-formed message sent next
+    const QByteArray valid = DocumentHandOver::Message(items({"/ok"}));
     const QByteArray header = valid.first(valid.size() - 4);
 
-    QTest::newRow("well formed") << valid << QStringList{QStringLiteral("/ok")};
+    QTest::newRow("well formed") << valid << QByteArrayList{"/ok"};
     QTest::newRow("well formed, with token")
-        << DocumentHandOver::Message({QStringLiteral("/ok")}, "host-1-2_TIME345")
-        << QStringList{QStringLiteral("/ok")};
+        << DocumentHandOver::Message(items({"/ok"}), "host-1-2_TIME345") << QByteArrayList{"/ok"};
     const auto withToken = [](const QByteArray& token, const QByteArray& rest) {
         QByteArray length(4, '\0');
         qToBigEndian(quint32(token.size() + 1 + rest.size()), length.data());
         return QByteArray("PARAVUE-OPEN-2") + length + token + '\0' + rest;
     };
-    QTest::newRow("token with a space") << withToken("a b", QByteArray("/ok", 4)) << QStringList();
+    QTest::newRow("token with a space")
+        << withToken("a b", QByteArray("/ok", 4)) << QByteArrayList();
     QTest::newRow("token with a control character")
-        << withToken("a\x01", QByteArray("/ok", 4)) << QStringList();
+        << withToken("a\x01", QByteArray("/ok", 4)) << QByteArrayList();
     QTest::newRow("token of 513 characters")
-        << withToken(QByteArray(513, 'a'), QByteArray("/ok", 4)) << QStringList();
+        << withToken(QByteArray(513, 'a'), QByteArray("/ok", 4)) << QByteArrayList();
     QTest::newRow("token of 512 characters")
-        << withToken(QByteArray(512, 'a'), QByteArray("/ok", 4))
-        << QStringList{QStringLiteral("/ok")};
-    QTest::newRow("token without paths") << withToken("abc", "") << QStringList();
-    QTest::newRow("nothing but NUL") << withToken("", "") << QStringList();
+        << withToken(QByteArray(512, 'a'), QByteArray("/ok", 4)) << QByteArrayList{"/ok"};
+    QTest::newRow("token without paths") << withToken("abc", "") << QByteArrayList();
+    QTest::newRow("nothing but NUL") << withToken("", "") << QByteArrayList();
 
     QTest::newRow("earlier tag, without token")
-        << QByteArray("PARAVUE-OPEN-1") + valid.sliced(14) << QStringList();
-    QTest::newRow("not a message") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QStringList();
+        << QByteArray("PARAVUE-OPEN-1") + valid.sliced(14) << QByteArrayList();
+    QTest::newRow("not a message") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QByteArrayList();
     QTest::newRow("length beyond the limit")
-        << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QStringList();
-    QTest::newRow("no NUL after the last path") << header + QByteArray("/ok!", 4) << QStringList();
-    QTest::newRow("relative path")
-        << DocumentHandOver::Message({QStringLiteral("ok")}) << QStringList();
-    QTest::newRow("empty path") << DocumentHandOver::Message({QString(), QStringLiteral("/ok")})
-                                << QStringList();
-    QTest::newRow("bytes after the message") << valid + "x" << QStringList();
-    QTest::newRow("cut short") << valid.chopped(1) << QStringList();
+        << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QByteArrayList();
+    QTest::newRow("no NUL after the last path")
+        << header + QByteArray("/ok!", 4) << QByteArrayList();
+    QTest::newRow("relative path") << header + QByteArray("ok!\0", 4) << QByteArrayList();
+    QTest::newRow("empty path") << DocumentHandOver::Message({FolderItem(), FolderItem("/ok")})
+                                << QByteArrayList();
+    QTest::newRow("bytes after the message") << valid + "x" << QByteArrayList();
+    QTest::newRow("cut short") << valid.chopped(1) << QByteArrayList();
 }
 
 void TestHandOver::ignoresMalformedMessages() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, opened);
+    QFETCH(QByteArrayList, opened);
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
 
@@ -284,13 +298,13 @@ void TestHandOver::ignoresMalformedMessages() {
     QTRY_COMPARE(connection.state(), QLocalSocket::UnconnectedState);
 
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/good")}), Outcome::Forwarded);
+    QCOMPARE(later.handOver.Start(items({"/good"})), Outcome::Forwarded);
     // The two connections may be served in either order.
-    const auto sorted = [](QStringList list) {
-        list.sort();
+    const auto sorted = [](QByteArrayList list) {
+        std::sort(list.begin(), list.end());
         return list;
     };
-    const QStringList expected = sorted(opened + QStringList{QStringLiteral("/good")});
+    const QByteArrayList expected = sorted(opened + QByteArrayList{"/good"});
     QTRY_COMPARE(sorted(first.opened), expected);
     QTest::qWait(100);
     QCOMPARE(sorted(first.opened), expected);
@@ -334,11 +348,11 @@ void TestHandOver::handsOverOnlyOnTheSameScreen() {
     environment.Set("DISPLAY", laterDisplay);
     environment.Set("XDG_SESSION_ID", laterSession);
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/x")}),
+    QCOMPARE(later.handOver.Start(items({"/x"})),
              forwarded ? Outcome::Forwarded : Outcome::Receiving);
-    const QStringList files = {QStringLiteral("/x")};
+    const QByteArrayList files = {"/x"};
     QTRY_COMPARE(forwarded ? first.opened : later.opened, files);
-    QCOMPARE(forwarded ? later.opened : first.opened, QStringList());
+    QCOMPARE(forwarded ? later.opened : first.opened, QByteArrayList());
 }
 
 void TestHandOver::socketNameIsSafe_data() {
@@ -384,22 +398,22 @@ void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
     QLocalSocket sender;
     sender.connectToServer(DocumentHandOver::SocketPath());
     const bool connected = sender.waitForConnected(1000);
-    sender.write(DocumentHandOver::Message({QStringLiteral("/while-short")}));
+    sender.write(DocumentHandOver::Message(items({"/while-short"})));
     sender.waitForBytesWritten(1000);
     QTest::qWait(100); // the receiver fails to take the connection meanwhile
-    const QStringList openedWhileShort = first.opened;
+    const QByteArrayList openedWhileShort = first.opened;
 
     for (const int fd : filler)
         ::close(fd);
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
     QVERIFY(connected);
-    QCOMPARE(openedWhileShort, QStringList());
+    QCOMPARE(openedWhileShort, QByteArrayList());
 
-    const QStringList whileShort = {QStringLiteral("/while-short")};
+    const QByteArrayList whileShort = {"/while-short"};
     QTRY_COMPARE(first.opened, whileShort);
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/after")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, whileShort + QStringList{QStringLiteral("/after")});
+    QCOMPARE(later.handOver.Start(items({"/after"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, whileShort + QByteArrayList{"/after"});
 }
 
 void TestHandOver::boundsOpenConnections() {
@@ -411,18 +425,18 @@ void TestHandOver::boundsOpenConnections() {
 
     // Taken only once one of the silent connections has ended.
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/queued")}), Outcome::Forwarded);
+    QCOMPARE(later.handOver.Start(items({"/queued"})), Outcome::Forwarded);
     QTest::qWait(200);
-    QCOMPARE(first.opened, QStringList());
+    QCOMPARE(first.opened, QByteArrayList());
     silent.front()->abort();
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/queued")});
+    QTRY_COMPARE(first.opened, QByteArrayList{"/queued"});
 }
 
 void TestHandOver::boundsHeldBytes() {
     Receiver first;
     QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
     // The start of a message of the greatest length, all but its last byte.
-    const QByteArray header = DocumentHandOver::Message({QStringLiteral("/x")}).first(14);
+    const QByteArray header = DocumentHandOver::Message(items({"/x"})).first(14);
     QByteArray length(4, '\0');
     qToBigEndian(quint32(1024 * 1024), length.data());
     const QByteArray unfinished = header + length + QByteArray(1024 * 1024 - 1, 'x');
@@ -443,8 +457,8 @@ void TestHandOver::boundsHeldBytes() {
     // Once one of them ends, a hand-over goes through again.
     senders.front()->abort();
     Receiver later;
-    QCOMPARE(later.handOver.Start({QStringLiteral("/y")}), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/y")});
+    QCOMPARE(later.handOver.Start(items({"/y"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QByteArrayList{"/y"});
 }
 
 QTEST_GUILESS_MAIN(TestHandOver)

@@ -10,6 +10,7 @@
 #include "DocumentHandOver.h"
 
 using platform::DocumentHandOver;
+using platform::FolderItem;
 using Outcome = DocumentHandOver::Outcome;
 
 namespace {
@@ -18,13 +19,13 @@ namespace {
 struct Receiver {
     DocumentHandOver handOver;
     QWidget window;
-    QStringList opened;
+    QByteArrayList opened;
     bool exposedWhenOpened = true;
     bool activeWhenOpened = true;
     Receiver() {
         handOver.SetWindow(&window);
-        handOver.OpenDocument = [this](const QString& path) {
-            opened.append(path);
+        handOver.OpenDocument = [this](const FolderItem& item) {
+            opened.append(item.AbsolutePath());
             exposedWhenOpened =
                 exposedWhenOpened && window.windowHandle() && window.windowHandle()->isExposed();
             activeWhenOpened = activeWhenOpened && window.isActiveWindow();
@@ -54,12 +55,11 @@ void TestHandOverWindow::initTestCase() {
 
 void TestHandOverWindow::filesNamedAtStartWaitForTheWindow() {
     Receiver first;
-    QCOMPARE(first.handOver.Start({QStringLiteral("/a"), QStringLiteral("/b")}),
-             Outcome::Receiving);
+    QCOMPARE(first.handOver.Start({FolderItem("/a"), FolderItem("/b")}), Outcome::Receiving);
     QTest::qWait(100); // the event loop runs while the window is not shown yet
-    QCOMPARE(first.opened, QStringList());
+    QCOMPARE(first.opened, QByteArrayList());
     first.window.show();
-    QTRY_COMPARE(first.opened, (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
+    QTRY_COMPARE(first.opened, (QByteArrayList{"/a", "/b"}));
     QVERIFY(first.exposedWhenOpened);
 }
 
@@ -87,8 +87,8 @@ void TestHandOverWindow::laterStartBringsTheWindowForward() {
         first.window.showMinimized();
 
     DocumentHandOver later;
-    QCOMPARE(later.Start({QStringLiteral("/c")}, token), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QStringList{QStringLiteral("/c")});
+    QCOMPARE(later.Start({FolderItem("/c")}, token), Outcome::Forwarded);
+    QTRY_COMPARE(first.opened, QByteArrayList{"/c"});
     QVERIFY(first.window.isActiveWindow());
     QVERIFY(first.activeWhenOpened);
     QVERIFY(!first.window.isMinimized());
