@@ -14,8 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QClipboard>
 #include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
@@ -114,8 +113,10 @@ int main(int argc, char* argv[]) {
           measure(
               rounds,
               [&](int round) {
-                  QTextCursor cursor(left->document()->findBlockByNumber(kLines / 2 + round));
-                  cursor.insertText(QStringLiteral("x"));
+                  const int at = left->CharPosAtLineNum(kLines / 2 + round);
+                  left->SetSelection(at, at);
+                  QApplication::clipboard()->setText(QStringLiteral("x"));
+                  left->Paste();
                   win.Timer1()->SetMode(platform::Timer::ModeOff);
                   win.Timer2()->SetMode(platform::Timer::ModeOff);
               },

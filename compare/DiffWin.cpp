@@ -160,6 +160,10 @@ void DiffWin::_CreateControls0() {
         titleBox_[i] = NewControl<platform::TextArea>(QStringLiteral("titleBox"), i);
         PlaceControl(titleBox_[i], left + 1, 12, 285, 22, LockNone, titleBack_[i], 0);
         SetTitleBox(titleBox_[i], i == 0 ? QStringLiteral("Text A") : QStringLiteral("Text B"));
+        // Screen readers name each pane by its title.
+        const auto nameThePane = [this, i] { txtBox(i)->setAccessibleName(titleBox(i)->Text()); };
+        nameThePane();
+        titleBox_[i]->TextChange = nameThePane;
 
         platform::BevelButton* menu =
             NewControl<platform::BevelButton>(QStringLiteral("TEBmenu"), i);

@@ -1,6 +1,4 @@
 #include <QPainter>
-#include <string_view>
-#include <vector>
 
 #include "DiffWin.h"
 #include "StripColors.h"
@@ -12,35 +10,12 @@ constexpr int32_t kProbeX = 4;
 // The walk to a line's bottom row stops here.
 constexpr int32_t kLowestRow = 100000;
 
-// The lines of a pane's text, without their line ends. The pane's text ends
-// every line with LF alone, whatever line ends it was given, and nothing else
-// ends a line, so element k is the pane's line k. A text that ends with a
-// line end has an empty last line and an empty text is one empty line, as in
-// the pane. The lines are views into text, which must outlive them.
-std::vector<std::u16string_view> lineArray(const QString& text) {
-    const auto* chars = reinterpret_cast<const char16_t*>(text.utf16());
-    const qsizetype size = text.size();
-    std::vector<std::u16string_view> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (chars[i] != u'\n')
-            continue;
-        lines.emplace_back(chars + start, static_cast<size_t>(i - start));
-        start = i + 1;
-    }
-    lines.emplace_back(chars + start, static_cast<size_t>(size - start));
-    return lines;
-}
-
 } // namespace
 
 void DiffWin::compare() {
-    // The texts hold the characters that the line arrays view.
-    const QString textA = txtBox(0)->Text();
-    const std::vector<std::u16string_view> a = lineArray(textA);
-    const QString textB = txtBox(1)->Text();
-    const std::vector<std::u16string_view> b = lineArray(textB);
-    diffs = ZemloDiff::FindDifferences(a, b);
+    const auto a = txtBox(0)->Lines();
+    const auto b = txtBox(1)->Lines();
+    diffs = ZemloDiff::FindDifferences(a.lines, b.lines);
     initTops();
     scrolTop[0] = 0;
     scrolTop[1] = 0;

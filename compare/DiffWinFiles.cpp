@@ -107,11 +107,8 @@ void DiffWin::setTxEnc(int32_t index) {
     pane->SetTextFont(kEncodingMenuRows.at(encodingMode[index]).fixedPitch
                           ? QStringLiteral("Monaco")
                           : QStringLiteral("System"));
-    pane->SetText(TE.at(encodingMode[index]).value().Decode(textClone[index]));
-    // Comparing the lengths first spares reading two large texts that differ.
-    const bool same =
-        txtBox(0)->Length() == txtBox(1)->Length() && txtBox(0)->Text() == txtBox(1)->Text();
-    SameFilm()->SetVisible(same);
+    pane->SetText(textClone[index], TE.at(encodingMode[index]).value());
+    SameFilm()->SetVisible(txtBox(0)->SameText(*txtBox(1)));
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {

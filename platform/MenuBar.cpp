@@ -1,22 +1,16 @@
 #include "MenuBar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 #include "Application.h"
+#include "EditableText.h"
 #include "Window.h"
 
 namespace platform {
 
 namespace {
-
-QPlainTextEdit* FocusedText() {
-    return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
-}
 
 void SetEnabled(MenuBar& bar, const QString& name, bool enabled) {
     if (MenuItem* item = bar.Lookup(name))
@@ -53,42 +47,37 @@ bool MenuBar::DoDefault(const MenuItem& item) {
             app->Quit(0);
         return true;
     }
-    QPlainTextEdit* text = FocusedText();
+    EditableText* text = EditableText::Focused();
     if (!text)
         return false;
     const QString& name = item.Name();
     if (name == QLatin1String("EditUndo"))
-        text->undo();
+        text->Undo();
     else if (name == QLatin1String("EditCut"))
-        text->cut();
+        text->Cut();
     else if (name == QLatin1String("EditCopy"))
-        text->copy();
+        text->Copy();
     else if (name == QLatin1String("EditPaste"))
-        text->paste();
+        text->Paste();
     else if (name == QLatin1String("EditSelectAll"))
-        text->selectAll();
-    else if (name == QLatin1String("EditClear")) {
-        if (text->isReadOnly())
-            return true;
-        QTextCursor cursor = text->textCursor();
-        cursor.removeSelectedText();
-        text->setTextCursor(cursor);
-    } else {
+        text->SelectAll();
+    else if (name == QLatin1String("EditClear"))
+        text->DeleteSelection();
+    else
         return false;
-    }
     return true;
 }
 
 void MenuBar::UpdateEnabled() {
-    const QPlainTextEdit* text = FocusedText();
-    const bool editable = text && !text->isReadOnly();
-    const bool selection = text && text->textCursor().hasSelection();
-    SetEnabled(*this, QStringLiteral("EditUndo"), editable && text->document()->isUndoAvailable());
+    const EditableText* text = EditableText::Focused();
+    const bool editable = text && text->IsEditable();
+    const bool selection = text && text->HasSelection();
+    SetEnabled(*this, QStringLiteral("EditUndo"), editable && text->CanUndo());
     SetEnabled(*this, QStringLiteral("EditCut"), editable && selection);
     SetEnabled(*this, QStringLiteral("EditCopy"), selection);
-    SetEnabled(*this, QStringLiteral("EditPaste"), editable && text->canPaste());
+    SetEnabled(*this, QStringLiteral("EditPaste"), editable && text->CanPaste());
     SetEnabled(*this, QStringLiteral("EditClear"), editable && selection);
-    SetEnabled(*this, QStringLiteral("EditSelectAll"), text && !text->document()->isEmpty());
+    SetEnabled(*this, QStringLiteral("EditSelectAll"), text && !text->IsEmpty());
 }
 
 } // namespace platform

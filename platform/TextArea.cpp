@@ -1,79 +1,209 @@
 #include "TextArea.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QResizeEvent>
+#include <QDropEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <algorithm>
+#include <cstring>
 
 #include "Fonts.h"
-#include "PaneText.h"
+#include "PaneDocumentLoader.h"
 
 namespace platform {
 
-TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
-    : QPlainTextEdit(content), Control(this, window, name, index) {
-    setTabChangesFocus(true);
-    SetBorder(true);
-    HideSelectionWithoutFocus();
-    ApplyWrap();
-    ApplyFont();
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        ++viewChanges_;
-        if (!settingText_ && TextChange)
-            TextChange();
-    });
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        // Typing next to a stand-in must not take over its format.
-        if (mayHoldStandIns_ && pane_text::IsStandInFormat(currentCharFormat()))
-            setCurrentCharFormat(QTextCharFormat());
-    });
-    auto* layout = document()->documentLayout();
-    connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { ++viewChanges_; });
-    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] { ++viewChanges_; });
-    connect(document(), &QTextDocument::contentsChange, this, [this] {
-        ++viewChanges_;
-        lineStartsValid_ = false;
-    });
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// Text set in code is handed to the component in pieces of this many UTF-16
+// code units, so that no UTF-8 copy of the whole text is made.
+constexpr qsizetype kSetTextPiece = qsizetype(1) << 20;
+
+// Room between the text and the left edge, as a plain text field leaves.
+constexpr int kMultiLineMargin = 4;
+constexpr int kSingleLineMargin = 2;
+
+constexpr int kMarginCount = 5;
+
+// Room made in the buffer beyond the text, so that the first look at the
+// whole text (which closes the buffer's gap) does not move the text.
+constexpr qsizetype kBufferSlack = qsizetype(1) << 16;
+
+// Room for the UTF-8 text that `size` bytes in `encoding` become: as many
+// bytes in UTF-8 and ASCII, at most half as many again in the Japanese
+// encodings (two bytes for a character of three in UTF-8).
+qsizetype ExpectedUtf8Size(qsizetype size, TextEncoding encoding) {
+    const bool sameSize = encoding == Encodings::UTF8() || encoding == Encodings::ASCII();
+    return (sameSize ? size : size + size / 2) + kBufferSlack;
 }
 
-QString TextArea::Text() const {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (mayHoldStandIns_)
-        pane_text::RestoreStandIns(*document(), 0, text);
-    return text;
+// The component draws the caret's whole line again at every blink; in a line
+// longer than this the caret stays on instead, so that an idle pane costs
+// nothing.
+constexpr long kSteadyCaretLineBytes = 100000;
+constexpr int kCaretBlinkMilliseconds = 500;
+
+} // namespace
+
+TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
+    : QsciScintillaBase(content), Control(this, window, name, index) {
+    for (int margin = 0; margin < kMarginCount; ++margin)
+        Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
+    Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+    Send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+    // The selection shows only while the text has the focus.
+    Send(Sci::SCI_HIDESELECTION, 1);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length, int linesAdded, int, int, int,
+                   int, int) {
+                if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
+                    return;
+                if (type & Sci::SC_MOD_INSERTTEXT)
+                    NoteInsertedLines(position, length, linesAdded);
+                if (!multiline_)
+                    ApplyAlignment();
+                if (TextChange)
+                    TextChange();
+            });
+    SetBorder(true);
+    PaneDocumentLoader empty(*this);
+    ShowDocument(empty.TakeDocument(), 0);
+    ApplyWrap();
+    ApplyFont();
+}
+
+TextArea::~TextArea() = default;
+
+void TextArea::ShowDocument(void* document, std::size_t longestLine) {
+    Send(Sci::SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
+    Send(Sci::SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));
+    // Code page, line end, read-only state and the UTF-16 line index belong
+    // to the document.
+    Send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    Send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_LF);
+    Send(Sci::SCI_SETREADONLY, readOnly_);
+    Send(Sci::SCI_SETUNDOCOLLECTION, 1);
+    Send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+    // The sideways range follows the widest line drawn since the text came in.
+    Send(Sci::SCI_SETSCROLLWIDTH, 1);
+    SetCaretSteady(longestLine > std::size_t(kSteadyCaretLineBytes));
+    ApplyAlignment();
+}
+
+void TextArea::SetCaretSteady(bool steady) {
+    steadyCaret_ = steady;
+    Send(Sci::SCI_SETCARETPERIOD, steady ? 0 : kCaretBlinkMilliseconds);
+}
+
+void TextArea::NoteInsertedLines(long position, long length, long linesAdded) {
+    if (steadyCaret_)
+        return;
+    const long first = Send(Sci::SCI_LINEFROMPOSITION, position);
+    const long last = first + linesAdded;
+    const auto isLong = [this](long line) {
+        return Send(Sci::SCI_LINELENGTH, line) > kSteadyCaretLineBytes;
+    };
+    // The first and last lines join the insertion to what was there; lines
+    // between them are wholly inserted, so only a long insertion can hold a
+    // long one among them.
+    bool longLine = isLong(first) || isLong(last);
+    for (long line = first + 1; !longLine && length > kSteadyCaretLineBytes && line < last; ++line)
+        longLine = isLong(line);
+    if (longLine)
+        SetCaretSteady(true);
 }
 
 void TextArea::SetText(const QString& text) {
-    const QString unified = pane_text::UnifyLineEnds(text);
-    settingText_ = true;
-    if (std::any_of(unified.begin(), unified.end(), pane_text::NeedsStandIn)) {
-        setPlainText(QString());
-        document()->setUndoRedoEnabled(false);
-        QTextCursor cursor(document());
-        mayHoldStandIns_ = pane_text::Insert(cursor, unified);
-        document()->setUndoRedoEnabled(true);
-        moveCursor(QTextCursor::Start);
-    } else {
-        setPlainText(unified);
-        mayHoldStandIns_ = false;
-    }
-    settingText_ = false;
-    ++viewChanges_;
+    SetText(
+        [&text](PaneDocumentLoader& loader) {
+            const QStringView all(text);
+            for (qsizetype at = 0; at < all.size(); at += kSetTextPiece)
+                loader.AddUtf16(all.sliced(at, std::min(kSetTextPiece, all.size() - at)));
+        },
+        text.size() + kBufferSlack);
+}
+
+void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
+    SetText(
+        [&](PaneDocumentLoader& loader) {
+            encoding.Decode(bytes, [&loader](QStringView piece) { loader.AddUtf16(piece); });
+        },
+        ExpectedUtf8Size(bytes.size(), encoding));
+}
+
+void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
+                       qsizetype expectedBytes) {
+    PaneDocumentLoader loader(*this, expectedBytes);
+    fill(loader);
+    const std::size_t longestLine = loader.LongestLine();
+    ShowDocument(loader.TakeDocument(), longestLine);
     if (TextChange)
         TextChange();
 }
 
-int TextArea::TextEnd() const {
-    return document()->characterCount() - 1;
+std::string_view TextArea::Utf8() const {
+    const auto* text = reinterpret_cast<const char*>(Send(Sci::SCI_GETCHARACTERPOINTER));
+    const auto length = static_cast<std::size_t>(Send(Sci::SCI_GETLENGTH));
+    return length ? std::string_view(text, length) : std::string_view();
+}
+
+QString TextArea::Text() const {
+    const std::string_view text = Utf8();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int TextArea::Offset(long bytePosition) const {
+    const long line = Send(Sci::SCI_LINEFROMPOSITION, bytePosition);
+    const long lineStart = Send(Sci::SCI_POSITIONFROMLINE, line);
+    const long lineOffset =
+        Send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16);
+    return static_cast<int>(lineOffset + Send(Sci::SCI_COUNTCODEUNITS, lineStart, bytePosition));
+}
+
+long TextArea::BytePosition(int offset) const {
+    if (offset <= 0)
+        return 0;
+    const long line =
+        Send(Sci::SCI_LINEFROMINDEXPOSITION, offset, Sci::SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = Send(Sci::SCI_POSITIONFROMLINE, line);
+    const long lineOffset =
+        Send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16);
+    return Send(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineOffset);
 }
 
 int TextArea::Length() const {
-    return TextEnd();
+    return Offset(Send(Sci::SCI_GETLENGTH));
+}
+
+TextArea::LineViews TextArea::Lines() const {
+    LineViews views;
+    views.lines.reserve(static_cast<std::size_t>(Send(Sci::SCI_GETLINECOUNT)));
+    const std::string_view text = Utf8();
+    const char* start = text.data();
+    const char* const end = text.data() + text.size();
+    while (const char* lineEnd =
+               start ? static_cast<const char*>(std::memchr(start, '\n', end - start)) : nullptr) {
+        views.lines.emplace_back(start, static_cast<std::size_t>(lineEnd - start));
+        start = lineEnd + 1;
+    }
+    views.lines.emplace_back(start, static_cast<std::size_t>(end - start));
+    return views;
+}
+
+bool TextArea::SameText(const TextArea& other) const {
+    return Utf8() == other.Utf8();
+}
+
+void TextArea::SetSelection(int start, int end) {
+    Send(Sci::SCI_SETSEL, BytePosition(start), BytePosition(end));
+}
+
+QString TextArea::SelectedText() const {
+    const long start = Send(Sci::SCI_GETSELECTIONSTART);
+    const long length = Send(Sci::SCI_GETSELECTIONEND) - start;
+    const auto* text = reinterpret_cast<const char*>(Send(Sci::SCI_GETRANGEPOINTER, start, length));
+    return QString::fromUtf8(text, length);
 }
 
 void TextArea::SetMultiline(bool multiline) {
@@ -82,7 +212,8 @@ void TextArea::SetMultiline(bool multiline) {
 }
 
 void TextArea::SetScrollbarVertical(bool on) {
-    setVerticalScrollBarPolicy(on && multiline_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    verticalBar_ = on;
+    ApplyWrap();
 }
 
 void TextArea::SetScrollbarHorizontal(bool on) {
@@ -91,18 +222,19 @@ void TextArea::SetScrollbarHorizontal(bool on) {
 }
 
 void TextArea::ApplyWrap() {
-    const bool wrap = multiline_ && !horizontalBar_;
-    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    setHorizontalScrollBarPolicy(multiline_ && horizontalBar_ ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
-    if (!multiline_) {
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        document()->setDocumentMargin(2);
-    }
+    Send(Sci::SCI_SETWRAPMODE, WrapsLines() ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+    const bool horizontal = multiline_ && horizontalBar_;
+    const bool vertical = multiline_ && verticalBar_;
+    Send(Sci::SCI_SETHSCROLLBAR, horizontal);
+    Send(Sci::SCI_SETVSCROLLBAR, vertical);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    ApplyAlignment();
 }
 
 void TextArea::SetReadOnly(bool readOnly) {
-    setReadOnly(readOnly);
+    readOnly_ = readOnly;
+    Send(Sci::SCI_SETREADONLY, readOnly);
     UpdateDropAcceptance();
 }
 
@@ -113,7 +245,9 @@ void TextArea::FileDropsAccepted() {
 void TextArea::UpdateDropAcceptance() {
     // A read-only text that takes no files lets drops fall through to what
     // lies beneath it.
-    setAcceptDrops(!isReadOnly() || AcceptsFileDrops());
+    const bool accept = !readOnly_ || AcceptsFileDrops();
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
 }
 
 void TextArea::SetBold(bool bold) {
@@ -136,15 +270,34 @@ void TextArea::ApplyFont() {
     ApplyTextSize(font, size_);
     font.setBold(bold_);
     setFont(font);
-    ++viewChanges_;
+    const QFontInfo shown(font);
+    Send(Sci::SCI_STYLESETFONT, Sci::STYLE_DEFAULT,
+         reinterpret_cast<long>(shown.family().toUtf8().constData()));
+    Send(Sci::SCI_STYLESETSIZEFRACTIONAL, Sci::STYLE_DEFAULT,
+         static_cast<long>(shown.pointSizeF() * int(Sci::SC_FONT_SIZE_MULTIPLIER)));
+    Send(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, bold_);
+    ApplyColors();
+    lineHeight_ = std::max(1, static_cast<int>(Send(Sci::SCI_TEXTHEIGHT, 0)));
 }
 
 void TextArea::SetAlignment(int align) {
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(align == AlignCenter  ? Qt::AlignHCenter
-                        : align == AlignRight ? Qt::AlignRight
-                                              : Qt::AlignLeft);
-    document()->setDefaultTextOption(option);
+    align_ = align;
+    ApplyAlignment();
+}
+
+void TextArea::ApplyAlignment() {
+    int margin = multiline_ ? kMultiLineMargin : kSingleLineMargin;
+    if (!multiline_ && (align_ == AlignCenter || align_ == AlignRight)) {
+        const std::string line(Utf8());
+        const int free =
+            viewport()->width() -
+            static_cast<int>(SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, line.c_str()));
+        margin = std::max(margin, align_ == AlignCenter ? free / 2 : free - margin);
+    }
+    // Setting a margin lays out the lines on screen again, even an unchanged
+    // one; a live resize would pay for it at every step.
+    if (Send(Sci::SCI_GETMARGINLEFT) != margin)
+        Send(Sci::SCI_SETMARGINLEFT, 0, margin);
 }
 
 void TextArea::SetBorder(bool border) {
@@ -160,108 +313,62 @@ void TextArea::SetBorder(bool border) {
 }
 
 void TextArea::SetTextColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
-    HideSelectionWithoutFocus();
+    textColor_ = color;
+    ApplyColors();
 }
 
 void TextArea::SetBackColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
-    HideSelectionWithoutFocus();
+    backColor_ = color;
+    ApplyColors();
 }
 
-void TextArea::HideSelectionWithoutFocus() {
-    // A text without the focus paints its selection in the inactive colours;
-    // making them the plain text colours hides the selection until the focus
-    // comes back.
-    QPalette p = palette();
-    p.setBrush(QPalette::Inactive, QPalette::Highlight,
-               p.brush(QPalette::Inactive, QPalette::Base));
-    p.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-               p.brush(QPalette::Inactive, QPalette::Text));
-    setPalette(p);
+void TextArea::ApplyColors() {
+    SendScintilla(Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT, textColor_);
+    SendScintilla(Sci::SCI_STYLESETBACK, Sci::STYLE_DEFAULT, backColor_);
+    // Every style takes the default's font and colours.
+    Send(Sci::SCI_STYLECLEARALL);
+    const QPalette p = palette();
+    SendScintilla(Sci::SCI_SETSELFORE, 1, p.color(QPalette::Active, QPalette::HighlightedText));
+    SendScintilla(Sci::SCI_SETSELBACK, 1, p.color(QPalette::Active, QPalette::Highlight));
+    SendScintilla(Sci::SCI_SETCARETFORE, textColor_);
+    ApplyAlignment();
 }
 
 int TextArea::ScrollPosition() const {
-    return verticalScrollBar()->value();
+    return static_cast<int>(Send(Sci::SCI_GETFIRSTVISIBLELINE));
 }
 
 void TextArea::SetScrollPosition(int line) {
-    QScrollBar* bar = verticalScrollBar();
-    bar->setValue(std::clamp(line, bar->minimum(), bar->maximum()));
+    // The component keeps the top line between 0 and the last full page.
+    Send(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(line, 0)));
 }
 
 int TextArea::CharPosAtLineNum(int line) const {
     if (line < 0)
         return 0;
-    const std::vector<int>& starts = LineStarts();
-    return line < static_cast<int>(starts.size()) ? starts[line] : TextEnd();
+    if (line >= Send(Sci::SCI_GETLINECOUNT))
+        return Length();
+    return LineOffset(line);
 }
 
-const std::vector<int>& TextArea::LineStarts() const {
-    if (lineStartsValid_)
-        return lineStarts_;
-    lineStarts_.clear();
-    int position = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        lineStarts_.push_back(position);
-        position += block.length();
-    }
-    lineStartsValid_ = true;
-    return lineStarts_;
+int TextArea::LineOffset(long line) const {
+    return static_cast<int>(
+        Send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16));
 }
 
-const std::vector<TextArea::VisibleLine>& TextArea::VisibleLines() const {
-    const int scroll = verticalScrollBar()->value();
-    const int height = viewport()->height();
-    if (visibleLinesOf_ == viewChanges_ && visibleLinesScroll_ == scroll &&
-        visibleLinesHeight_ == height)
-        return visibleLines_;
-    visibleLines_.clear();
-    const qreal viewportTop = viewport()->geometry().top();
-    QTextBlock block = firstVisibleBlock();
-    qreal top =
-        block.isValid() ? blockBoundingGeometry(block).translated(contentOffset()).top() : 0;
-    lastVisibleBlock_ = -1;
-    lineHeight_ = std::max<qreal>(1, fontMetrics().lineSpacing());
-    for (; block.isValid(); block = block.next()) {
-        const qreal blockHeight = blockBoundingRect(block).height();
-        visibleLines_.push_back({viewportTop + top, block.position()});
-        lastVisibleBlock_ = block.blockNumber();
-        if (blockHeight >= 1)
-            lineHeight_ = blockHeight;
-        top += blockHeight;
-        if (top >= height)
-            break;
-    }
-    visibleBottom_ = viewportTop + top;
-    // Laying out the lines above may have reported changes; they are in.
-    visibleLinesOf_ = viewChanges_;
-    visibleLinesScroll_ = scroll;
-    visibleLinesHeight_ = height;
-    return visibleLines_;
-}
-
+// The strip probes many rows at every repaint, so this asks the component
+// as little as it can.
 int TextArea::CharPosAtXY(int /*x*/, int y) const {
-    const auto& lines = VisibleLines();
-    if (lines.empty())
-        return 0;
-    if (y < lines.front().top)
-        return lines.front().position;
-    if (y >= visibleBottom_) {
-        // Below the screen: whole lines of the last line's height.
-        const qint64 below = static_cast<qint64>((y - visibleBottom_) / lineHeight_);
-        const qint64 number = lastVisibleBlock_ + 1 + below;
-        const std::vector<int>& starts = LineStarts();
-        return number < static_cast<qint64>(starts.size()) ? starts[number] : TextEnd();
-    }
-    const auto after =
-        std::upper_bound(lines.begin(), lines.end(), y,
-                         [](int row, const VisibleLine& line) { return row < line.top; });
-    return std::prev(after)->position;
+    // Every line is one row of the same height, the first visible one at the
+    // top of the viewport.
+    const long row = std::max(0, y - viewport()->y()) / lineHeight_;
+    const long shown = Send(Sci::SCI_GETFIRSTVISIBLELINE) + row;
+    const long lines = Send(Sci::SCI_GETLINECOUNT);
+    if (!WrapsLines())
+        return shown < lines ? LineOffset(shown) : Length();
+    if (shown >= Send(Sci::SCI_VISIBLEFROMDOCLINE, lines))
+        return Length();
+    return LineOffset(Send(Sci::SCI_DOCLINEFROMVISIBLE, shown));
 }
 
 void TextArea::Refresh(bool /*eraseBackground*/) {
@@ -269,22 +376,75 @@ void TextArea::Refresh(bool /*eraseBackground*/) {
     repaint();
 }
 
+bool TextArea::IsEditable() const {
+    return !readOnly_;
+}
+
+bool TextArea::HasSelection() const {
+    return !Send(Sci::SCI_GETSELECTIONEMPTY);
+}
+
+bool TextArea::IsEmpty() const {
+    return Send(Sci::SCI_GETLENGTH) == 0;
+}
+
+bool TextArea::CanUndo() const {
+    return Send(Sci::SCI_CANUNDO);
+}
+
+bool TextArea::CanPaste() const {
+    return !readOnly_ && Send(Sci::SCI_CANPASTE);
+}
+
+void TextArea::Undo() {
+    Send(Sci::SCI_UNDO);
+}
+
+void TextArea::Cut() {
+    Send(Sci::SCI_CUT);
+}
+
+void TextArea::Copy() {
+    Send(Sci::SCI_COPY);
+}
+
+void TextArea::Paste() {
+    Send(Sci::SCI_PASTE);
+}
+
+void TextArea::DeleteSelection() {
+    if (readOnly_ || !HasSelection())
+        return;
+    SendScintilla(Sci::SCI_REPLACESEL, std::uintptr_t(0), "");
+}
+
+void TextArea::SelectAll() {
+    Send(Sci::SCI_SELECTALL);
+}
+
 void TextArea::keyPressEvent(QKeyEvent* event) {
     if (!multiline_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->ignore();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    QsciScintillaBase::keyPressEvent(event);
+}
+
+bool TextArea::focusNextPrevChild(bool next) {
+    // Tab moves the focus on; it is never typed into the text.
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TextArea::focusInEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusInEvent(event);
+    QsciScintillaBase::focusInEvent(event);
+    Send(Sci::SCI_HIDESELECTION, 0);
     if (GotFocus)
         GotFocus();
 }
 
 void TextArea::focusOutEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusOutEvent(event);
+    QsciScintillaBase::focusOutEvent(event);
+    Send(Sci::SCI_HIDESELECTION, 1);
     if (LostFocus)
         LostFocus();
 }
@@ -294,7 +454,7 @@ void TextArea::dragEnterEvent(QDragEnterEvent* event) {
         event->acceptProposedAction();
         return;
     }
-    QPlainTextEdit::dragEnterEvent(event);
+    QsciScintillaBase::dragEnterEvent(event);
 }
 
 void TextArea::dragMoveEvent(QDragMoveEvent* event) {
@@ -302,7 +462,7 @@ void TextArea::dragMoveEvent(QDragMoveEvent* event) {
         event->acceptProposedAction();
         return;
     }
-    QPlainTextEdit::dragMoveEvent(event);
+    QsciScintillaBase::dragMoveEvent(event);
 }
 
 void TextArea::dropEvent(QDropEvent* event) {
@@ -311,46 +471,22 @@ void TextArea::dropEvent(QDropEvent* event) {
         RaiseDropObject(*event->mimeData(), static_cast<int>(event->dropAction()));
         return;
     }
-    QPlainTextEdit::dropEvent(event);
+    QsciScintillaBase::dropEvent(event);
 }
 
-QMimeData* TextArea::createMimeDataFromSelection() const {
-    const QTextCursor cursor = textCursor();
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (mayHoldStandIns_)
-        pane_text::RestoreStandIns(*document(), cursor.selectionStart(), text);
-    auto* data = new QMimeData;
-    data->setText(text);
-    return data;
-}
-
-void TextArea::insertFromMimeData(const QMimeData* source) {
-    if (isReadOnly() || !source || !source->hasText())
-        return;
-    QTextCursor cursor = textCursor();
-    if (pane_text::Insert(cursor, pane_text::UnifyLineEnds(source->text())))
-        mayHoldStandIns_ = true;
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-bool TextArea::KeepsLayoutOnResize() const {
-    return multiline_ && lineWrapMode() == QPlainTextEdit::NoWrap;
+QByteArray TextArea::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    // Pasted and dropped text ends its lines with LF alone.
+    QByteArray text = QsciScintillaBase::fromMimeData(source, rectangular);
+    if (text.contains('\r')) {
+        text.replace("\r\n", "\n");
+        text.replace('\r', '\n');
+    }
+    return text;
 }
 
 void TextArea::resizeEvent(QResizeEvent* event) {
-    if (KeepsLayoutOnResize() && event->oldSize().width() != event->size().width()) {
-        // Qt lays out every line again whenever the width changes, although a
-        // pane that never wraps looks the same at any width; with a large text
-        // that would make each step of a live resize slow.
-        QResizeEvent sameWidth(event->size(),
-                               QSize(event->size().width(), event->oldSize().height()));
-        QPlainTextEdit::resizeEvent(&sameWidth);
-    } else {
-        QPlainTextEdit::resizeEvent(event);
-    }
-    ++viewChanges_;
+    QsciScintillaBase::resizeEvent(event);
+    ApplyAlignment();
 }
 
 } // namespace platform

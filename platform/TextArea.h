@@ -1,42 +1,77 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <Qsci/qsciscintillabase.h>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Control.h"
+#include "EditableText.h"
+#include "TextEncoding.h"
 
 namespace platform {
 
-// An editable text. Panes never wrap: with the horizontal scroll bar on,
-// every line of the text is exactly one line of the pane, and line k of
-// Text() (split on the line end) is the pane's line k. Large texts are laid
-// out only where they are shown.
-class TextArea : public QPlainTextEdit, public Control {
+class PaneDocumentLoader;
+
+// An editable text. The text is kept once, in UTF-8, in one buffer with a
+// table of line starts; only the lines on screen are laid out.
+//
+// Only LF ends a line: CR LF and lone CR are made LF wherever text comes in
+// (set in code, pasted, dropped, typed), and characters that end a line or a
+// paragraph elsewhere (U+2028, U+2029 and the like) stay in their line,
+// shown by stand-ins; the text read back holds the characters that were put
+// in. Line k of Text() (split on LF) is the pane's line k. A multi-line text
+// with a horizontal scroll bar never wraps.
+//
+// Offsets (CharPosAtLineNum, CharPosAtXY, Length, SetSelection) count UTF-16
+// code units, as positions in Text() do: a character outside the Basic
+// Multilingual Plane counts two.
+class TextArea : public QsciScintillaBase, public Control, public EditableText {
     Q_OBJECT
 public:
+    // The lines of the text without their line ends, for the comparison:
+    // element k is the pane's line k; a text that ends with a line end has an
+    // empty last line and an empty text is one empty line. The views look
+    // straight into the pane's buffer and stay valid until its text changes.
+    struct LineViews {
+        std::vector<std::string_view> lines;
+    };
+
     // Alignment values of the design: 0 default (left), 1 left, 2 centre, 3 right.
     enum Align { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
 
     TextArea(platform::Window* window, QWidget* content, const QString& name, int index = -1);
+    ~TextArea() override;
 
     // The whole text; lines are separated by LF.
     QString Text() const;
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
     // TextChange as an edit does.
     void SetText(const QString& text);
+    // Replaces the whole text by what bytes stand for in encoding, decoded
+    // piece by piece straight into the pane's buffer; raises TextChange.
+    void SetText(QByteArrayView bytes, TextEncoding encoding);
     // Number of UTF-16 code units of Text().
     int Length() const;
+    LineViews Lines() const;
+    // True when both texts hold the same characters.
+    bool SameText(const TextArea& other) const;
+    // Selects the characters from start up to end.
+    void SetSelection(int start, int end);
+    QString SelectedText() const;
 
     void SetMultiline(bool multiline);
     bool Multiline() const { return multiline_; }
     void SetScrollbarVertical(bool on);
-    // Without a horizontal scroll bar a multi-line text wraps at the pane's
+    // Without a horizontal scroll bar a multi-line text wraps at the text's
     // width; with it, lines never wrap.
     void SetScrollbarHorizontal(bool on);
+    // True when lines wrap at the text's width.
+    bool WrapsLines() const { return multiline_ && !horizontalBar_; }
     void SetReadOnly(bool readOnly);
-    bool ReadOnly() const { return isReadOnly(); }
+    bool ReadOnly() const { return readOnly_; }
     void SetBold(bool bold);
+    // Centring and right alignment apply to a single-line text.
     void SetAlignment(int align);
     void SetBorder(bool border);
     // "System" is the platform's UI font; see FontByName.
@@ -50,16 +85,28 @@ public:
     // end are brought into range.
     int ScrollPosition() const;
     void SetScrollPosition(int line);
-    // The character offset at which line n starts: 0 for n below 0, the end
-    // of the text for n at or past the last line.
+    // The offset at which line n starts: 0 for n below 0, the end of the text
+    // for n at or past the last line.
     int CharPosAtLineNum(int line) const;
-    // The character offset of the line at pixel row y of the pane's own
-    // coordinates (x is not looked at): a line's start offset at every row of
-    // that line, non-decreasing as y grows; the first visible line for rows
-    // above it, the end of the text below the last line.
+    // The offset of the line at pixel row y of the pane's own coordinates (x
+    // is not looked at): a line's start offset at every row of that line,
+    // non-decreasing as y grows; the first visible line for rows above it,
+    // the end of the text below the last line.
     int CharPosAtXY(int x, int y) const;
 
     void Refresh(bool eraseBackground) override;
+
+    bool IsEditable() const override;
+    bool HasSelection() const override;
+    bool IsEmpty() const override;
+    bool CanUndo() const override;
+    bool CanPaste() const override;
+    void Undo() override;
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+    void DeleteSelection() override;
+    void SelectAll() override;
 
     std::function<void()> TextChange;
     std::function<void()> GotFocus;
@@ -67,54 +114,53 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    QMimeData* createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData* source) override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     void resizeEvent(QResizeEvent* event) override;
     void FileDropsAccepted() override;
 
 private:
-    struct VisibleLine {
-        qreal top;
-        int position;
-    };
-    // The top row (in pane pixels) and start offset of each line on screen,
-    // rebuilt when the view or the text has changed since it was made.
-    const std::vector<VisibleLine>& VisibleLines() const;
-    // The start offset of every line, made again on the first use after the
-    // text has changed, so that asking for many lines' offsets costs little.
-    const std::vector<int>& LineStarts() const;
+    long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
+        return SendScintilla(message, wParam, lParam);
+    }
+    // Replaces the whole text by one given in pieces; raises TextChange once
+    // the last piece is in.
+    void SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
+    // The UTF-8 text; reading it closes the buffer's gap.
+    std::string_view Utf8() const;
+    // The offset at which an existing line starts.
+    int LineOffset(long line) const;
+    // Byte position of a UTF-16 offset, and back.
+    long BytePosition(int offset) const;
+    int Offset(long bytePosition) const;
+    // Shows a newly built document and sets what belongs to a document.
+    void ShowDocument(void* document, std::size_t longestLine);
+    // A steady caret in a text with very long lines; see kSteadyCaretLineBytes.
+    void SetCaretSteady(bool steady);
+    void NoteInsertedLines(long position, long length, long linesAdded);
     void ApplyFont();
+    void ApplyColors();
     void ApplyWrap();
-    // The selection shows only while the text has the focus.
-    void HideSelectionWithoutFocus();
-    // A multi-line text that never wraps keeps its layout when its width changes.
-    bool KeepsLayoutOnResize() const;
+    void ApplyAlignment();
     void UpdateDropAcceptance();
-    int TextEnd() const;
 
     bool multiline_ = true;
     bool horizontalBar_ = true;
+    bool verticalBar_ = true;
+    bool readOnly_ = false;
     bool bold_ = false;
+    bool steadyCaret_ = false;
     int size_ = 0;
+    int align_ = AlignDefault;
+    int lineHeight_ = 1; // of every line, in pixels
     QString fontName_ = QStringLiteral("System");
-    bool mayHoldStandIns_ = false;
-    bool settingText_ = false;
-
-    mutable std::vector<int> lineStarts_;
-    mutable bool lineStartsValid_ = false;
-    mutable std::vector<VisibleLine> visibleLines_;
-    mutable qreal visibleBottom_ = 0; // first row below the last visible line
-    mutable int lastVisibleBlock_ = -1;
-    mutable qreal lineHeight_ = 1;
-    mutable quint64 viewChanges_ = 0; // bumped by every change of text, layout or view
-    mutable quint64 visibleLinesOf_ = ~quint64(0);
-    mutable int visibleLinesScroll_ = -1;
-    mutable int visibleLinesHeight_ = -1;
+    QColor textColor_ = Qt::black;
+    QColor backColor_ = Qt::white;
 };
 
 } // namespace platform

@@ -50,4 +50,21 @@ QString DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chu
     return text;
 }
 
+void DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize,
+                    const std::function<void(QStringView)>& take) {
+    QString piece;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const QByteArrayView chunk = bytes.sliced(at, std::min(chunkSize, bytes.size() - at));
+        at += chunk.size();
+        piece.truncate(0);
+        const bool decoded = decoder.Decode(chunk, at == bytes.size(), piece);
+        if (!decoded)
+            piece.append(QChar(u'\uFFFD'));
+        take(piece);
+        if (!decoded)
+            break;
+    }
+}
+
 } // namespace platform

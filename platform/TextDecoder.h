@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <functional>
 #include <memory>
 
 #include "TextEncoding.h"
@@ -31,5 +33,9 @@ std::unique_ptr<TextDecoder> OpenTextDecoder(TextEncoding encoding);
 // the text: the text decoded so far is followed by one U+FFFD standing for
 // the bytes left undecoded.
 QString DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize);
+// The same text handed to `take` piece by piece, the characters of one chunk
+// at a time, so that no copy of the whole text is made.
+void DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize,
+                    const std::function<void(QStringView)>& take);
 
 } // namespace platform

@@ -18,4 +18,9 @@ QString TextEncoding::Decode(QByteArrayView bytes) const {
     return DecodeInChunks(*OpenTextDecoder(*this), bytes, kChunkSize);
 }
 
+void TextEncoding::Decode(QByteArrayView bytes,
+                          const std::function<void(QStringView)>& take) const {
+    DecodeInChunks(*OpenTextDecoder(*this), bytes, kChunkSize, take);
+}
+
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <functional>
 
 namespace platform {
 
@@ -28,6 +30,8 @@ public:
 
     // The text that `bytes` stand for in this encoding.
     QString Decode(QByteArrayView bytes) const;
+    // The same text handed to `take` piece by piece, in order.
+    void Decode(QByteArrayView bytes, const std::function<void(QStringView)>& take) const;
 
     friend constexpr bool operator==(TextEncoding, TextEncoding) = default;
 

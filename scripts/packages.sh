@@ -5,6 +5,7 @@ PARAVUE_PACKAGES=(
   libgtest-dev
   qt6-base-dev libgl-dev libxkbcommon-dev
   libicu-dev
+  libqscintilla2-qt6-dev
   libxcb1-dev
   libxtst-dev
   base-files

@@ -4,6 +4,8 @@
 // window's comparison state, texts of numbered lines, and the rows at which
 // a pane shows a line.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
@@ -62,6 +64,14 @@ inline void ShowTexts(DiffWin& w, const QString& left, const QString& right) {
     w.Timer2()->RaiseAction();
     w.Timer1()->RaiseAction();
     w.Timer1()->SetMode(platform::Timer::ModeOff);
+}
+
+// A user's paste of text at the start of line.
+inline void PasteAtLine(platform::TextArea& pane, int line, const QString& text) {
+    const int start = pane.CharPosAtLineNum(line);
+    pane.SetSelection(start, start);
+    QApplication::clipboard()->setText(text);
+    pane.Paste();
 }
 
 // The first and last pixel row (in the pane's own coordinates) at which the

@@ -4,7 +4,6 @@
 // the change debounce driven through its timers.
 
 #include <QTextBlock>
-#include <QTextCursor>
 
 #include "AppTestMain.h"
 #include "ComparisonTestSupport.h"
@@ -25,8 +24,9 @@ const void* Backdrop(const DiffWin& w) {
 
 // A user's edit: one character typed at the start of the line.
 void TypeInto(platform::TextArea* pane, int line) {
-    QTextCursor cursor(pane->document()->findBlockByNumber(line));
-    cursor.insertText(QStringLiteral("*"));
+    const int start = pane->CharPosAtLineNum(line);
+    pane->SetSelection(start, start);
+    QTest::keyClicks(pane, QStringLiteral("*"));
 }
 
 } // namespace
@@ -277,7 +277,7 @@ private slots:
         win_->Timer1()->SetMode(Timer::ModeMultiple);
         platform::TextArea* pane = win_->txtBox(1);
         pane->setFocus();
-        pane->moveCursor(QTextCursor::End);
+        pane->SetSelection(pane->Length(), pane->Length());
         const void* before = Backdrop(*win_);
         for (const Qt::Key key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Z, Qt::Key_Return, Qt::Key_W}) {
             QTest::keyClick(pane, key);

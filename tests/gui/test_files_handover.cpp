@@ -87,10 +87,14 @@ void TestDocumentHandOver::longLoadKeepsTheGroup() {
     // A load that lasts longer than the countdown: the next file of the
     // group waits in the event loop behind it, beside the timer.
     window_->Timer3()->SetPeriod(200);
-    const QMetaObject::Connection slowLoad =
-        connect(window_->txtBox(0), &QPlainTextEdit::textChanged, [] { QThread::msleep(400); });
+    platform::TextArea* pane = window_->txtBox(0);
+    const std::function<void()> textChange = pane->TextChange;
+    pane->TextChange = [textChange] {
+        QThread::msleep(400);
+        textChange();
+    };
     handOver("a.txt");
-    disconnect(slowLoad);
+    pane->TextChange = textChange;
     QCoreApplication::processEvents();
     handOver("b.txt");
     window_->Timer3()->SetPeriod(5000);

@@ -103,7 +103,7 @@ void TestHelpWindow::designValues() {
                                      platform::LockBottom));
     QCOMPARE(area->Text(), HelpText().replace(QChar(u'\r'), QChar(u'\n')));
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(area->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(area->WrapsLines());
 }
 
 void TestHelpWindow::readOnlyButSelectable() {
@@ -118,7 +118,7 @@ void TestHelpWindow::readOnlyButSelectable() {
     QTest::keySequence(area, QKeySequence::SelectAll);
     QTest::keySequence(area, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), area->Text());
-    area->moveCursor(QTextCursor::Start);
+    area->SetSelection(0, 0);
 }
 
 void TestHelpWindow::geometryFollowsWindow_data() {

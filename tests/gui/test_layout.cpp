@@ -3,9 +3,9 @@
 // locks, the default texts, the timers and the selection shown only with
 // the focus.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <QTextBlock>
 
 #include "AppTestMain.h"
 #include "app/MenuBar1.h"
@@ -147,6 +147,7 @@ private slots:
     void timersAsDesigned();
     void defaultTextsByteForByte();
     void panesShowTheDefaultTextsAsLines();
+    void panesAreNamedByTheirTitles();
     void selectionShowsOnlyWhileTheTextHasTheFocus_data();
     void selectionShowsOnlyWhileTheTextHasTheFocus();
     void reLayoutOnResize_data();
@@ -265,11 +266,28 @@ void TestLayout::panesShowTheDefaultTextsAsLines() {
     const QString designed[2] = {DefaultTextA(), DefaultTextB()};
     for (int i = 0; i < 2; ++i) {
         platform::TextArea* pane = win_->txtBox(i);
-        const QStringList lines = designed[i].split(QLatin1Char('\r'));
-        QCOMPARE(pane->document()->blockCount(), lines.size());
-        for (int k = 0; k < lines.size(); ++k)
-            QCOMPARE(pane->document()->findBlockByNumber(k).text(), lines[k]);
+        const QString text = QString(designed[i]).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QCOMPARE(pane->Text(), text);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int start = 0;
+        for (int k = 0; k < lines.size(); ++k) {
+            QCOMPARE(pane->CharPosAtLineNum(k), start);
+            start += int(lines[k].size()) + 1;
+        }
     }
+}
+
+// Screen readers name each pane by what its title box shows.
+void TestLayout::panesAreNamedByTheirTitles() {
+    const auto name = [this](int i) {
+        return QAccessible::queryAccessibleInterface(win_->txtBox(i))->text(QAccessible::Name);
+    };
+    QCOMPARE(name(0), QStringLiteral("Text A"));
+    QCOMPARE(name(1), QStringLiteral("Text B"));
+    win_->titleBox(1)->SetText(QStringLiteral("some file.txt"));
+    QCOMPARE(name(1), QStringLiteral("some file.txt"));
+    QCOMPARE(name(0), QStringLiteral("Text A"));
+    win_->titleBox(1)->SetText(QStringLiteral("Text B"));
 }
 
 void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus_data() {
@@ -291,17 +309,15 @@ void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus() {
 
     text->setFocus();
     QTRY_VERIFY(text->hasFocus());
-    QTextCursor firstLine = text->textCursor();
-    firstLine.movePosition(QTextCursor::Start);
-    firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    text->setTextCursor(firstLine);
+    text->SetSelection(0, text->CharPosAtLineNum(1) > 0 ? text->CharPosAtLineNum(1) - 1
+                                                        : text->Length());
     QVERIFY(text->viewport()->grab().toImage() != unselected);
 
     other->setFocus();
     QTRY_VERIFY(!text->hasFocus());
     QCOMPARE(text->viewport()->grab().toImage(), unselected);
-    QVERIFY(text->textCursor().hasSelection());
-    text->moveCursor(QTextCursor::Start);
+    QVERIFY(text->HasSelection());
+    text->SetSelection(0, 0);
 }
 
 void TestLayout::reLayoutOnResize_data() {

@@ -203,7 +203,7 @@ void TestMenu::commandGoesToTheFrontWindowsHandler() {
 
     // A handler that declines leaves the command to the platform.
     probe_->text->SetText(QStringLiteral("abc"));
-    probe_->text->selectAll();
+    probe_->text->SelectAll();
     QApplication::clipboard()->setText(QStringLiteral("-"));
     probe_->handleCopy = true;
     Command("EditCopy");
@@ -219,7 +219,7 @@ void TestMenu::unhandledEditCommandsWorkOnTheFocusedText() {
     platform::TextArea* text = probe_->text;
     text->SetText(QStringLiteral("one\ntwo"));
     Command("EditSelectAll");
-    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("one\u2029two"));
+    QCOMPARE(text->SelectedText(), QStringLiteral("one\ntwo"));
     Command("EditCut");
     QCOMPARE(text->Text(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one\ntwo"));
@@ -228,10 +228,7 @@ void TestMenu::unhandledEditCommandsWorkOnTheFocusedText() {
     QCOMPARE(text->Text(), QStringLiteral("one\ntwoone\ntwo"));
     Command("EditUndo");
     QCOMPARE(text->Text(), QStringLiteral("one\ntwo"));
-    QTextCursor cursor = text->textCursor();
-    cursor.setPosition(0);
-    cursor.setPosition(4, QTextCursor::KeepAnchor);
-    text->setTextCursor(cursor);
+    text->SetSelection(0, 4);
     Command("EditClear");
     QCOMPARE(text->Text(), QStringLiteral("two"));
 }
@@ -239,7 +236,7 @@ void TestMenu::unhandledEditCommandsWorkOnTheFocusedText() {
 void TestMenu::editItemsEnableAsTheFocusedTextAllows() {
     platform::TextArea* text = probe_->text;
     text->SetText(QStringLiteral("abc"));
-    text->moveCursor(QTextCursor::End);
+    text->SetSelection(text->Length(), text->Length());
     QApplication::clipboard()->setText(QStringLiteral("x"));
     MenuBar1::Instance()->UpdateEnabled();
     QVERIFY(!Enabled("EditCut"));
@@ -248,7 +245,7 @@ void TestMenu::editItemsEnableAsTheFocusedTextAllows() {
     QVERIFY(Enabled("EditPaste"));
     QVERIFY(Enabled("EditSelectAll"));
 
-    text->selectAll();
+    text->SelectAll();
     MenuBar1::Instance()->UpdateEnabled();
     QVERIFY(Enabled("EditCut") && Enabled("EditCopy") && Enabled("EditClear"));
 
@@ -260,7 +257,7 @@ void TestMenu::editItemsEnableAsTheFocusedTextAllows() {
     text->SetReadOnly(false);
 
     // Showing a menu brings its items up to date.
-    text->moveCursor(QTextCursor::End);
+    text->SetSelection(text->Length(), text->Length());
     Item("EditMenu")->Menu()->popup(QPoint(0, 0));
     QVERIFY(!Enabled("EditCopy"));
     Item("EditMenu")->Menu()->hide();

@@ -4,7 +4,6 @@
 // the triangles of one-sided blocks, and blocks above or below the view.
 
 #include <QTextBlock>
-#include <QTextCursor>
 
 #include "AppTestMain.h"
 #include "ComparisonTestSupport.h"
@@ -110,8 +109,7 @@ private slots:
         const int rowBefore = DiffWinInspector::yPosOfLine(*win_, 0, 20, true);
 
         platform::TextArea* left = win_->txtBox(0);
-        QTextCursor cursor(left->document()->findBlockByNumber(5));
-        cursor.insertText(QStringLiteral("new\nnew\n"));
+        comparison_test::PasteAtLine(*left, 5, QStringLiteral("new\nnew\n"));
         win_->Timer2()->RaiseAction();
         win_->Timer1()->RaiseAction();
         QCOMPARE(comparison_test::Blocks(*win_),

@@ -1,14 +1,14 @@
 // The text area that the panes are made of: one pane line per text line
-// whatever the text holds, the text read back as it was set, the change
-// event, scroll positions, the cheap line and point offsets, and large texts
-// that load without being laid out.
+// whatever the text holds, the text read back as it was set, line starts that
+// follow every edit, UTF-16 offsets, the change event, scroll positions, the
+// line and point offsets, and what screen readers are given.
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 
 #include "TextArea.h"
 #include "Window.h"
@@ -17,19 +17,9 @@ using platform::TextArea;
 
 namespace {
 
-// The pane with the geometry that the checks compare against in reach.
-class ProbeArea : public TextArea {
-public:
-    using QPlainTextEdit::blockBoundingGeometry;
-    using QPlainTextEdit::blockBoundingRect;
-    using QPlainTextEdit::contentOffset;
-    using QPlainTextEdit::firstVisibleBlock;
-    using TextArea::TextArea;
-};
-
 class PaneWindow : public platform::Window {
 public:
-    ProbeArea* pane = nullptr;
+    TextArea* pane = nullptr;
     int changes = 0;
 
 protected:
@@ -38,7 +28,7 @@ protected:
         SetContentSize(320, 420);
     }
     void CreateControls() override {
-        pane = NewControl<ProbeArea>(QStringLiteral("pane"));
+        pane = NewControl<TextArea>(QStringLiteral("pane"));
         pane->SetBounds(10, 9, 287, 402);
         pane->SetMultiline(true);
         pane->SetScrollbarHorizontal(true);
@@ -54,6 +44,30 @@ QString Lines(int count, const QString& prefix = QStringLiteral("line ")) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The pane's own count of lines.
+int LineCount(const TextArea& pane) {
+    return static_cast<int>(pane.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+}
+
+// Every line of the pane starts where the text read back says, and the
+// comparison's views hold the same lines.
+void VerifyLinesMatchTheText(const TextArea& pane) {
+    const QString text = pane.Text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(LineCount(pane), lines.size());
+    const TextArea::LineViews views = pane.Lines();
+    QCOMPARE(views.lines.size(), std::size_t(lines.size()));
+    int start = 0;
+    for (int k = 0; k < lines.size(); ++k) {
+        QCOMPARE(pane.CharPosAtLineNum(k), start);
+        const std::string_view view = views.lines[std::size_t(k)];
+        QCOMPARE(QString::fromUtf8(view.data(), qsizetype(view.size())), lines[k]);
+        start += int(lines[k].size()) + 1;
+    }
+    QCOMPARE(pane.Length(), text.size());
+    QCOMPARE(pane.CharPosAtLineNum(int(lines.size())), text.size());
+}
+
 } // namespace
 
 class TestTextArea : public QObject {
@@ -64,19 +78,26 @@ private slots:
     void init();
     void onlyLineEndsStartLines_data();
     void onlyLineEndsStartLines();
+    void bytesDecodeStraightIntoThePane_data();
+    void bytesDecodeStraightIntoThePane();
+    void lineStartsFollowEdits_data();
+    void lineStartsFollowEdits();
     void pastedTextKeepsItsCharactersAndLines();
     void copyAndUndoKeepTheOriginals();
+    void offsetsCountUtf16CodeUnits();
     void settingTextRaisesOneChange();
     void scrollPositionIsClampedToTheText();
     void lineStartOffsets();
     void pointOffsetsFollowTheLinesOnScreen();
-    void largeTextIsLaidOutOnlyWhereShown();
+    void largeTextKeepsItsLines();
     void monospaceRequestStaysMonospace();
     void sidewaysRangeFollowsTheLinesAfterResizes();
+    void screenReadersGetNameAndText();
+    void caretStaysOnInVeryLongLines();
 
 private:
     PaneWindow* win_ = nullptr;
-    ProbeArea* pane_ = nullptr;
+    TextArea* pane_ = nullptr;
 };
 
 void TestTextArea::initTestCase() {
@@ -92,78 +113,142 @@ void TestTextArea::init() {
 
 void TestTextArea::onlyLineEndsStartLines_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");  // Text() read back
-    QTest::addColumn<QStringList>("lines"); // the pane's lines
+    QTest::addColumn<QString>("expected"); // Text() read back
+    QTest::addColumn<int>("lines");
     const QString odd = QStringLiteral("a\u2028b\u2029c\fd\ve\u0085f\u00a0g\uFDD0h\uFDD1i\tj");
-    QTest::newRow("CR") << QStringLiteral("a\rb\r") << QStringLiteral("a\nb\n")
-                        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()};
-    QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a\nb")
-                        << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n\r\nc") << QStringLiteral("a\nb\n\nc")
-                           << QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(),
-                                          QStringLiteral("c")};
-    QTest::newRow("LF CR is two") << QStringLiteral("a\n\rb") << QStringLiteral("a\n\nb")
-                                  << QStringList{QStringLiteral("a"), QString(),
-                                                 QStringLiteral("b")};
+    QTest::newRow("CR") << QStringLiteral("a\rb\r") << QStringLiteral("a\nb\n") << 3;
+    QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a\nb") << 2;
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n\r\nc") << QStringLiteral("a\nb\n\nc") << 4;
+    QTest::newRow("LF CR is two") << QStringLiteral("a\n\rb") << QStringLiteral("a\n\nb") << 3;
     QTest::newRow("separators and controls stay in their line")
-        << odd + QStringLiteral("\nz") << odd + QStringLiteral("\nz")
-        << QStringList{QString(), QStringLiteral("z")};
-    QTest::newRow("empty") << QString() << QString() << QStringList{QString()};
+        << odd + QStringLiteral("\nz") << odd + QStringLiteral("\nz") << 2;
+    QTest::newRow("empty") << QString() << QString() << 1;
+    // Text set in code reaches the pane in pieces of 2^20 code units: a CR LF
+    // or a surrogate pair split between two pieces stays one.
+    const QString filler(1048575, QLatin1Char('x'));
+    QTest::newRow("CR LF across pieces")
+        << filler + QStringLiteral("\r\ny") << filler + QStringLiteral("\ny") << 2;
+    QTest::newRow("surrogate pair across pieces")
+        << filler + QStringLiteral("\U0001F600\n") << filler + QStringLiteral("\U0001F600\n") << 2;
 }
 
 void TestTextArea::onlyLineEndsStartLines() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QFETCH(QStringList, lines);
+    QFETCH(int, lines);
     pane_->SetText(text);
     QCOMPARE(pane_->Text(), expected);
-    QCOMPARE(pane_->Length(), expected.size());
-    QCOMPARE(pane_->document()->blockCount(), lines.size());
-    QCOMPARE(expected.split(QLatin1Char('\n')).size(), lines.size());
-    const QStringList textLines = expected.split(QLatin1Char('\n'));
-    for (int k = 0; k < lines.size(); ++k) {
-        const QTextBlock block = pane_->document()->findBlockByNumber(k);
-        QCOMPARE(block.position(), pane_->CharPosAtLineNum(k));
-        QCOMPARE(block.length() - 1, textLines[k].size());
-        if (!lines[k].isEmpty())
-            QCOMPARE(block.text(), lines[k]);
-        // Laid out, the block is exactly one line of the pane.
-        pane_->blockBoundingRect(block);
-        QCOMPARE(block.layout()->lineCount(), 1);
-    }
+    QCOMPARE(LineCount(*pane_), lines);
+    VerifyLinesMatchTheText(*pane_);
+}
+
+// Bytes are decoded in chunks of 2^20 bytes: characters and CR LF split
+// between two chunks come out whole.
+void TestTextArea::bytesDecodeStraightIntoThePane_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding"); // TextEncoding::Kind
+    QTest::addColumn<QString>("expected");
+    const qsizetype chunk = qsizetype(1) << 20;
+    const QByteArray filler(chunk - 1, 'a');
+    const QString text(chunk - 1, QLatin1Char('a'));
+    QTest::newRow("Shift_JIS character across chunks")
+        << filler + QByteArray("\x82\xa0\r\nb") << int(platform::TextEncoding::Kind::ShiftJIS)
+        << text + QStringLiteral("あ\nb");
+    QTest::newRow("UTF-8 character across chunks")
+        << filler + QByteArray("\xe3\x81\x82\rb") << int(platform::TextEncoding::Kind::UTF8)
+        << text + QStringLiteral("あ\nb");
+    QTest::newRow("CR LF across chunks")
+        << filler + QByteArray("\r\nb\r") << int(platform::TextEncoding::Kind::ASCII)
+        << text + QStringLiteral("\nb\n");
+    QTest::newRow("empty") << QByteArray() << int(platform::TextEncoding::Kind::UTF8) << QString();
+}
+
+void TestTextArea::bytesDecodeStraightIntoThePane() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, expected);
+    pane_->SetText(bytes, platform::TextEncoding(platform::TextEncoding::Kind(encoding)));
+    QCOMPARE(pane_->Text(), expected);
+    QCOMPARE(win_->changes, 1);
+    VerifyLinesMatchTheText(*pane_);
+}
+
+void TestTextArea::lineStartsFollowEdits_data() {
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    const QString text = QStringLiteral("ab\ncd\nef");
+    QTest::newRow("start") << 0 << QStringLiteral("X\nY") << "X\nY" + text;
+    QTest::newRow("middle") << 4 << QStringLiteral("X\nY") << QStringLiteral("ab\ncX\nYd\nef");
+    QTest::newRow("end") << 8 << QStringLiteral("X\nY") << text + "X\nY";
+    QTest::newRow("CR LF") << 4 << QStringLiteral("1\r\n2\r3")
+                           << QStringLiteral("ab\nc1\n2\n3d\nef");
+    QTest::newRow("U+2028") << 4 << QStringLiteral("1\u20282")
+                            << QStringLiteral("ab\nc1\u20282d\nef");
+    QTest::newRow("outside the BMP")
+        << 1 << QStringLiteral("\U0001F600\n") << QStringLiteral("a\U0001F600\nb\ncd\nef");
+}
+
+void TestTextArea::lineStartsFollowEdits() {
+    QFETCH(int, at);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    const QString text = QStringLiteral("ab\ncd\nef");
+    pane_->SetText(text);
+    pane_->SetSelection(at, at);
+    QApplication::clipboard()->setText(pasted);
+    pane_->Paste();
+    QCOMPARE(pane_->Text(), expected);
+    VerifyLinesMatchTheText(*pane_);
+    pane_->Undo();
+    QCOMPARE(pane_->Text(), text);
+    VerifyLinesMatchTheText(*pane_);
+    // Typed lines too.
+    pane_->SetSelection(at, at);
+    QTest::keyClick(pane_, Qt::Key_Return);
+    QCOMPARE(pane_->Text(), text.left(at) + QLatin1Char('\n') + text.mid(at));
+    VerifyLinesMatchTheText(*pane_);
 }
 
 void TestTextArea::pastedTextKeepsItsCharactersAndLines() {
     pane_->SetText(QStringLiteral("start\nend"));
-    QTextCursor cursor = pane_->textCursor();
-    cursor.setPosition(5);
-    pane_->setTextCursor(cursor);
+    pane_->SetSelection(5, 5);
     win_->changes = 0;
     QApplication::clipboard()->setText(QStringLiteral("[x\u2028y\u2029z\r\nw]"));
-    pane_->paste();
+    pane_->Paste();
     QCOMPARE(pane_->Text(), QStringLiteral("start[x\u2028y\u2029z\nw]\nend"));
-    QCOMPARE(pane_->document()->blockCount(), 3);
+    QCOMPARE(LineCount(*pane_), 3);
     QCOMPARE(win_->changes, 1);
     // Typing right after a stand-in types an ordinary character.
-    cursor = pane_->textCursor();
-    cursor.setPosition(8); // after the U+2028 stand-in
-    pane_->setTextCursor(cursor);
+    pane_->SetSelection(8, 8); // after U+2028
     QTest::keyClicks(pane_, QStringLiteral("Q"));
     QCOMPARE(pane_->Text(), QStringLiteral("start[x\u2028Qy\u2029z\nw]\nend"));
 }
 
 void TestTextArea::copyAndUndoKeepTheOriginals() {
     pane_->SetText(QStringLiteral("a\u2029b\u2028c"));
-    pane_->selectAll();
-    pane_->copy();
+    pane_->SelectAll();
+    pane_->Copy();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u2029b\u2028c"));
-    QTextCursor cursor = pane_->textCursor();
-    cursor.setPosition(1);
-    cursor.setPosition(2, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    pane_->SetSelection(1, 2);
+    pane_->DeleteSelection();
     QCOMPARE(pane_->Text(), QStringLiteral("ab\u2028c"));
-    pane_->undo();
+    pane_->Undo();
     QCOMPARE(pane_->Text(), QStringLiteral("a\u2029b\u2028c"));
+}
+
+void TestTextArea::offsetsCountUtf16CodeUnits() {
+    // U+1F600 is two UTF-16 code units and four UTF-8 bytes; ア is one and three.
+    const QString text = QStringLiteral("a\U0001F600b\n\U0001F600\nアc");
+    pane_->SetText(text);
+    QCOMPARE(pane_->CharPosAtLineNum(1), 5);
+    QCOMPARE(pane_->CharPosAtLineNum(2), 8);
+    QCOMPARE(pane_->Length(), 10);
+    pane_->SetSelection(1, 3);
+    QCOMPARE(pane_->SelectedText(), QStringLiteral("\U0001F600"));
+    pane_->SetSelection(8, 10);
+    QCOMPARE(pane_->SelectedText(), QStringLiteral("アc"));
+    VerifyLinesMatchTheText(*pane_);
 }
 
 void TestTextArea::settingTextRaisesOneChange() {
@@ -183,7 +268,7 @@ void TestTextArea::scrollPositionIsClampedToTheText() {
     QCOMPARE(pane_->ScrollPosition(), 0);
     pane_->SetScrollPosition(120);
     QCOMPARE(pane_->ScrollPosition(), 120);
-    QCOMPARE(pane_->firstVisibleBlock().blockNumber(), 120);
+    QCOMPARE(pane_->CharPosAtXY(4, pane_->viewport()->y()), pane_->CharPosAtLineNum(120));
     pane_->SetScrollPosition(-5);
     QCOMPARE(pane_->ScrollPosition(), 0);
     pane_->SetScrollPosition(pane_->Length());
@@ -204,16 +289,17 @@ void TestTextArea::lineStartOffsets() {
 }
 
 void TestTextArea::pointOffsetsFollowTheLinesOnScreen() {
-    // Lines of mixed scripts may differ in height; each row must give the
-    // start of the line drawn there.
+    // Lines of mixed scripts; each row must give the start of the line drawn
+    // there, as the component itself places the line.
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << (i % 3 == 0 ? QStringLiteral("テキスト%1").arg(i) : QString::number(i));
     pane_->SetText(lines.join(QLatin1Char('\n')));
+    const int top = pane_->viewport()->y();
+    const int lineHeight = int(pane_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
     for (int scroll : {0, 37, 180}) {
         pane_->SetScrollPosition(scroll);
         const int first = pane_->ScrollPosition();
-        const int top = pane_->viewport()->y();
         int previous = -1;
         for (int y = 0; y < 100000; y += (y < pane_->height() + 50 ? 1 : 997)) {
             const int p = pane_->CharPosAtXY(4, y);
@@ -222,12 +308,15 @@ void TestTextArea::pointOffsetsFollowTheLinesOnScreen() {
             previous = p;
         }
         QCOMPARE(pane_->CharPosAtXY(4, 0), pane_->CharPosAtLineNum(first));
-        for (QTextBlock b = pane_->firstVisibleBlock(); b.isValid(); b = b.next()) {
-            const QRectF r = pane_->blockBoundingGeometry(b).translated(pane_->contentOffset());
-            if (r.top() >= pane_->viewport()->height())
+        for (int line = first; line < 200; ++line) {
+            const long start = pane_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+            const int lineTop =
+                top +
+                int(pane_->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, start));
+            if (lineTop >= pane_->viewport()->geometry().bottom())
                 break;
-            for (int y = int(std::ceil(r.top())); y < int(r.bottom()); ++y)
-                QCOMPARE(pane_->CharPosAtXY(4, top + y), b.position());
+            for (int y = lineTop; y < lineTop + lineHeight; ++y)
+                QCOMPARE(pane_->CharPosAtXY(4, y), pane_->CharPosAtLineNum(line));
         }
         QCOMPARE(pane_->CharPosAtXY(4, 99999), pane_->Length());
     }
@@ -237,22 +326,18 @@ void TestTextArea::pointOffsetsFollowTheLinesOnScreen() {
     QCOMPARE(pane_->CharPosAtXY(4, 100000), 3);
 }
 
-void TestTextArea::largeTextIsLaidOutOnlyWhereShown() {
+void TestTextArea::largeTextKeepsItsLines() {
     const QString text = Lines(200000, QStringLiteral("a fairly ordinary line of text number "));
     pane_->SetText(text);
-    QCOMPARE(pane_->document()->blockCount(), 200000);
+    QCOMPARE(LineCount(*pane_), 200000);
     QCOMPARE(pane_->Length(), text.size());
     pane_->SetScrollPosition(100000);
-    const int p = pane_->CharPosAtXY(4, 100);
-    const QTextBlock shown = pane_->document()->findBlock(p);
-    QCOMPARE(shown.position(), p);
-    QVERIFY(shown.blockNumber() > 100000 && shown.blockNumber() < 100030);
-    QCoreApplication::processEvents();
-    int laidOut = 0;
-    for (QTextBlock b = pane_->document()->begin(); b.isValid(); b = b.next())
-        if (b.layout() && b.layout()->lineCount() > 0)
-            ++laidOut;
-    QVERIFY2(laidOut < 200, qPrintable(QString::number(laidOut)));
+    const int shown = pane_->ScrollPosition();
+    QVERIFY(shown == 100000);
+    QCOMPARE(pane_->CharPosAtXY(4, pane_->viewport()->y()), pane_->CharPosAtLineNum(shown));
+    QCOMPARE(pane_->CharPosAtLineNum(shown),
+             int(text.indexOf(QStringLiteral(" number 100000\n")) -
+                 QStringLiteral("a fairly ordinary line of text").size()));
     QCOMPARE(pane_->Text(), text);
 }
 
@@ -262,35 +347,81 @@ void TestTextArea::monospaceRequestStaysMonospace() {
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
              metrics.horizontalAdvance(QStringLiteral("WWWW")));
     QCOMPARE(pane_->TextFont(), QStringLiteral("Monaco"));
+    // The component draws with the same fixed-pitch face.
+    const auto width = [this](const char* s) {
+        return pane_->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                    std::uintptr_t(QsciScintillaBase::STYLE_DEFAULT), s);
+    };
+    QCOMPARE(width("iiii"), width("WWWW"));
     pane_->SetTextFont(QStringLiteral("System"));
     QCOMPARE(pane_->font().family(), QApplication::font().family());
+    QVERIFY(width("iiii") < width("WWWW"));
 }
 
 void TestTextArea::sidewaysRangeFollowsTheLinesAfterResizes() {
-    // The pane keeps its line layout when only its width changes; the
-    // sideways scroll range must still fit the lines and the new width.
     QScrollBar* bar = pane_->horizontalScrollBar();
     pane_->SetText(Lines(50, QStringLiteral("short ")));
     for (int width : {150, 600, 287}) {
         pane_->SetBounds(10, 9, width, 402);
         QCoreApplication::processEvents();
+        pane_->viewport()->repaint();
         QCOMPARE(bar->maximum(), 0);
     }
     const QString longLine(400, QLatin1Char('m'));
     pane_->SetText(longLine + QStringLiteral("\nshort"));
-    QCoreApplication::processEvents();
-    const int lineWidth = QFontMetrics(pane_->font()).horizontalAdvance(longLine);
     for (int width : {150, 287}) {
         pane_->SetBounds(10, 9, width, 402);
         QCoreApplication::processEvents();
+        pane_->viewport()->repaint();
+        const int lineWidth = int(pane_->SendScintilla(
+            QsciScintillaBase::SCI_TEXTWIDTH, std::uintptr_t(QsciScintillaBase::STYLE_DEFAULT),
+            longLine.toUtf8().constData()));
         const int viewport = pane_->viewport()->width();
-        QVERIFY2(bar->maximum() >= lineWidth - viewport &&
-                     bar->maximum() <= lineWidth - viewport + 20,
-                 qPrintable(QStringLiteral("%1 for a %2-pixel line in %3 pixels")
-                                .arg(bar->maximum())
-                                .arg(lineWidth)
-                                .arg(viewport)));
+        // The range widens shortly after the widest line has been drawn.
+        QTRY_VERIFY2(bar->maximum() >= lineWidth - viewport &&
+                         bar->maximum() <= lineWidth - viewport + 20,
+                     qPrintable(QStringLiteral("%1 for a %2-pixel line in %3 pixels")
+                                    .arg(bar->maximum())
+                                    .arg(lineWidth)
+                                    .arg(viewport)));
     }
+}
+
+void TestTextArea::screenReadersGetNameAndText() {
+    pane_->SetText(QStringLiteral("first\nテキスト"));
+    pane_->setAccessibleName(QStringLiteral("Text A"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pane_);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Text A"));
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), pane_->Length());
+    QCOMPARE(text->text(0, text->characterCount()), pane_->Text());
+}
+
+// A blinking caret would have the whole line drawn again at every blink.
+void TestTextArea::caretStaysOnInVeryLongLines() {
+    const auto blinks = [this] {
+        return pane_->SendScintilla(QsciScintillaBase::SCI_GETCARETPERIOD) > 0;
+    };
+    const QString longLine(150000, QLatin1Char('x'));
+    pane_->SetText(QStringLiteral("short\nlines"));
+    QVERIFY(blinks());
+    pane_->SetText(QStringLiteral("short\n") + longLine + QStringLiteral("\nend"));
+    QVERIFY(!blinks());
+    pane_->SetText(QStringLiteral("short\nlines"));
+    QVERIFY(blinks());
+    pane_->SetSelection(0, 0);
+    QApplication::clipboard()->setText(QStringLiteral("a\n") + longLine + QStringLiteral("\nb"));
+    pane_->Paste();
+    QVERIFY(!blinks());
+    // A short insertion that ends inside a line joins its tail to that line.
+    pane_->SetText(QString(90000, QLatin1Char('x')));
+    QVERIFY(blinks());
+    pane_->SetSelection(10000, 10000);
+    QApplication::clipboard()->setText(QStringLiteral("\n") + QString(21000, QLatin1Char('y')));
+    pane_->Paste();
+    QVERIFY(!blinks());
 }
 
 QTEST_MAIN(TestTextArea)
