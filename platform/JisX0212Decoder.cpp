@@ -1,9 +1,9 @@
 #include "JisX0212Decoder.h"
 
 #include <array>
-#include <utility>
 
 #include "IcuDecoder.h"
+#include "PairedByteDecoding.h"
 
 namespace platform {
 namespace {
@@ -36,38 +36,25 @@ bool isJisSetByte(unsigned char byte) {
     return byte >= 0x21 && byte <= 0x7E;
 }
 
+// The set read as pairs of bytes 0x21-0x7E; bytes below 0x21 and 0x7F stand
+// for themselves.
+struct JisX0212Pairs {
+    static bool IsLead(unsigned char byte) { return isJisSetByte(byte); }
+    static bool IsTrail(unsigned char byte) { return isJisSetByte(byte); }
+    static char16_t Single(unsigned char byte) {
+        return byte < 0x21 || byte == 0x7F ? char16_t(byte) : kReplacement;
+    }
+    char16_t Pair(unsigned char lead, unsigned char trail) const {
+        return cells[(lead - 0x21) * kJisSetSize + (trail - 0x21)];
+    }
+
+    const std::array<char16_t, kJisSetSize * kJisSetSize>& cells;
+};
+
 } // namespace
 
 bool JisX0212Decoder::Decode(QByteArrayView chunk, bool last, QString& text) {
-    const auto& table = jisX0212Table();
-    const qsizetype start = text.size();
-    // One character per byte at most, and one more for a carried first byte
-    // that no second byte follows.
-    text.resize(start + chunk.size() + 1);
-    QChar* const begin = text.data();
-    QChar* out = begin + start;
-    for (const char c : chunk) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (first_ != 0) {
-            const unsigned char first = std::exchange(first_, 0);
-            if (isJisSetByte(byte)) {
-                *out++ = table[(first - 0x21) * kJisSetSize + (byte - 0x21)];
-                continue;
-            }
-            *out++ = kReplacement;
-        }
-        if (isJisSetByte(byte))
-            first_ = byte;
-        else if (byte < 0x21 || byte == 0x7F)
-            *out++ = char16_t(byte);
-        else
-            *out++ = kReplacement;
-    }
-    if (last && first_ != 0) {
-        *out++ = kReplacement;
-        first_ = 0;
-    }
-    text.truncate(out - begin);
+    DecodePairedBytes(JisX0212Pairs{jisX0212Table()}, chunk, last, lead_, text);
     return true;
 }
 

@@ -12,8 +12,8 @@ public:
     bool Decode(QByteArrayView chunk, bool last, QString& text) override;
 
 private:
-    // A first byte of a pair at the end of the previous chunk, or 0.
-    unsigned char first_ = 0;
+    // The first byte of a pair at the end of the previous chunk, or 0.
+    unsigned char lead_ = 0;
 };
 
 } // namespace platform

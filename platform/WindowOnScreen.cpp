@@ -19,8 +19,6 @@ public:
         : QObject(window), window_(window), awaitActivation_(awaitActivation), context_(context),
           then_(std::move(then)) {
         window_->installEventFilter(this);
-        if (QWindow* handle = window_->windowHandle())
-            handle->installEventFilter(this);
         QTimer::singleShot(kLongestWaitMs, this, &OnScreenWait::Finish);
         QTimer::singleShot(0, this, &OnScreenWait::Check);
     }
@@ -37,9 +35,9 @@ protected:
 
 private:
     void Check() {
-        if (QWindow* handle = window_->windowHandle())
+        QWindow* handle = window_->windowHandle();
+        if (handle)
             handle->installEventFilter(this); // once the window exists
-        const QWindow* handle = window_->windowHandle();
         if (handle && handle->isExposed() && (!awaitActivation_ || window_->isActiveWindow()))
             Finish();
     }
