@@ -200,7 +200,6 @@ void TestEncodings::eucJp_data() {
     QTest::newRow("cut by 0x8E or 0x8F")
         << QByteArray("\xa4\x8e\xb1\x8f\xb0\x8e\xb1\xa4\x8f\xb0\xa1")
         << QStringLiteral("\uFFFDｱ\uFFFDｱ\uFFFD丂");
-    QTest::newRow("cut by the end") << QByteArray("a\x8f\xb0") << QStringLiteral("a\uFFFD");
     QTest::newRow("bytes that start nothing")
         << QByteArray("\xa0\xff\xa4\xa2") << QStringLiteral("\uFFFD\uFFFDあ");
 }
@@ -344,7 +343,7 @@ void TestEncodings::charactersStraddleChunks_data() {
                                << shiftJisText + QStringLiteral("\uFFFD");
     QTest::newRow("Mac OS Japanese")
         << Encodings::MacJapanese() << shiftJis << shiftJisText + QStringLiteral("\uFFFD");
-    // Ending on a lead byte.
+    // Ending on a supplementary kanji cut short.
     const QString eucText = withHalfWidth + QStringLiteral("丂");
     QTest::newRow("EUC-JP") << Encodings::EUCJapanese()
                             << IcuEncode("EUC-JP", eucText) + "\xa1\xc1\x8f\xb0"
