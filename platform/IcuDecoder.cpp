@@ -55,6 +55,12 @@ bool IcuDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
     }
 }
 
+char16_t IcuDecoder::DecodeAlone(QByteArrayView bytes) {
+    QString text;
+    Decode(bytes, true, text);
+    return text.size() == 1 ? text.at(0).unicode() : u'\uFFFD';
+}
+
 bool IcuDecoder::HasPending() const {
     UErrorCode error = U_ZERO_ERROR;
     return ucnv_toUCountPending(converter_.get(), &error) > 0;

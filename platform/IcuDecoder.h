@@ -20,6 +20,9 @@ public:
     IcuDecoder& operator=(const IcuDecoder&) = delete;
 
     bool Decode(QByteArrayView chunk, bool last, QString& text) override;
+    // The one character that `bytes` stand for on their own, or U+FFFD when
+    // they stand for none or for more than one.
+    char16_t DecodeAlone(QByteArrayView bytes);
 
     // Whether the converter holds the start of a character or of an escape
     // sequence that it awaits the rest of.

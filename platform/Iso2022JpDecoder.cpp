@@ -71,13 +71,17 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
                 ++end;
             if (unknownSet_)
                 text.resize(text.size() + (end - at), kReplacement);
+            else if (twoByteSet_ != nullptr)
+                twoByteSet_->Decode(chunk.sliced(at, end - at), false, text);
             else if (!converter_.Decode(chunk.sliced(at, end - at), false, text))
                 return false;
             at = end;
         }
     }
     if (last) {
+        dropCutCharacter(text);
         unknownSet_ = false;
+        twoByteSet_ = nullptr;
         return converter_.Decode(QByteArrayView(), true, text);
     }
     return true;
@@ -95,6 +99,7 @@ bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QStrin
             converter_.TakeRefusedEscape() || converter_.HasPending() || text.size() != before;
         if (!refused) {
             unknownSet_ = false;
+            twoByteSet_ = twoByteSetDesignatedBy(escape);
             return true;
         }
         text.truncate(before);
@@ -102,22 +107,37 @@ bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QStrin
     }
     text.append(kReplacement);
     unknownSet_ = true;
+    twoByteSet_ = nullptr;
     return true;
+}
+
+// JIS X 0208 in its 1978 and 1983 designations, or JIS X 0212; ICU reads
+// every other set.
+JisSetDecoder* Iso2022JpDecoder::twoByteSetDesignatedBy(QByteArrayView escape) {
+    if (escape == QByteArrayView("\x1b$@") || escape == QByteArrayView("\x1b$B"))
+        return &jisX0208_;
+    if (escape == QByteArrayView("\x1b$(D"))
+        return &jisX0212_;
+    return nullptr;
 }
 
 // The end of the input ends a character cut short and returns the converter
 // to ASCII, which is what a line end does.
 bool Iso2022JpDecoder::endLine(char lineEnd, QString& text) {
+    dropCutCharacter(text);
     if (!converter_.Decode(QByteArrayView(), true, text))
         return false;
     text.append(QLatin1Char(lineEnd));
     unknownSet_ = false;
+    twoByteSet_ = nullptr;
     return true;
 }
 
-// The first byte of a two-byte character that an escape sequence cuts short
-// becomes U+FFFD.
+// The first byte of a two-byte character that an escape sequence, a line end
+// or the end of the text cuts short becomes U+FFFD.
 void Iso2022JpDecoder::dropCutCharacter(QString& text) {
+    if (twoByteSet_ != nullptr)
+        twoByteSet_->Decode(QByteArrayView(), true, text);
     if (!converter_.HasPending())
         return;
     text.append(kReplacement);

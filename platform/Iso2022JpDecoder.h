@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "IcuDecoder.h"
+#include "JisSetDecoder.h"
 #include "TextDecoder.h"
 
 namespace platform {
@@ -12,7 +13,8 @@ namespace platform {
 // stray byte of a two-byte character. After an escape sequence that
 // designates no set known here, every byte up to the next escape sequence or
 // line end becomes U+FFFD: its characters are not shown as those of the set
-// in force before.
+// in force before. The two-byte sets are read by the tables that Shift_JIS
+// and EUC-JP share, so that one text reads the same in all of them.
 class Iso2022JpDecoder : public TextDecoder {
 public:
     Iso2022JpDecoder();
@@ -23,8 +25,15 @@ private:
     bool decodeEscape(QByteArrayView escape, bool complete, QString& text);
     bool endLine(char lineEnd, QString& text);
     void dropCutCharacter(QString& text);
+    JisSetDecoder* twoByteSetDesignatedBy(QByteArrayView escape);
 
+    // Reads the escape sequences, and the text while no two-byte set is in
+    // force.
     IcuDecoder converter_;
+    JisSetDecoder jisX0208_{JisCharacterSet::X0208()};
+    JisSetDecoder jisX0212_{JisCharacterSet::X0212()};
+    // The two-byte set in force, or null.
+    JisSetDecoder* twoByteSet_ = nullptr;
     // The start of an escape sequence at the end of the previous chunk.
     QByteArray escape_;
     // The last escape sequence designated no set known here.

@@ -4,13 +4,16 @@
 
 namespace platform {
 
+class IcuDecoder;
+
 // What each byte and each pair of bytes stands for in one member of the
 // Shift_JIS family. A pair is a lead byte and a trail byte; every other byte
 // stands alone. Bytes 0x00-0x7F are ASCII in every member but Mac OS
 // Japanese's 0x5C.
 class ShiftJisTable {
 public:
-    // Shift_JIS with the mappings of the JIS X 0208 standard.
+    // Shift_JIS with the mappings of the JIS X 0208 standard, which EUC-JP
+    // and ISO-2022-JP share.
     static const ShiftJisTable& Standard();
     // Shift_JIS with the Mac's own single bytes.
     static const ShiftJisTable& MacJapanese();
@@ -23,6 +26,18 @@ public:
     }
     static bool IsTrail(unsigned char byte) {
         return byte >= kFirstTrail && byte <= kLastTrail && byte != 0x7F;
+    }
+
+    struct BytePair {
+        unsigned char lead;
+        unsigned char trail;
+    };
+    // The pair of bytes that stands for `row` and `cell` (1-94 each) of
+    // JIS X 0208.
+    static constexpr BytePair PairOf(int row, int cell) {
+        const int lead = (row + 1) / 2 + (row <= 62 ? 0x80 : 0xC0);
+        const int trail = row % 2 == 0 ? cell + 0x9E : cell + (cell <= 63 ? 0x3F : 0x40);
+        return {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
     }
 
     // The character of a byte that is no lead byte.
@@ -44,6 +59,7 @@ private:
         return leadIndex * kTrailCount + (trail - kFirstTrail);
     }
     static ShiftJisTable fromIcu(const char* converterName);
+    void readSingles(IcuDecoder& decoder);
 
     std::array<char16_t, 256> singles_{};
     std::array<char16_t, kLeadCount * kTrailCount> pairs_{};

@@ -3,9 +3,10 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "EucJpDecoder.h"
 #include "IcuDecoder.h"
 #include "Iso2022JpDecoder.h"
-#include "JisX0212Decoder.h"
+#include "JisSetDecoder.h"
 #include "ShiftJisDecoder.h"
 
 namespace platform {
@@ -19,9 +20,9 @@ std::unique_ptr<TextDecoder> OpenTextDecoder(TextEncoding encoding) {
     case TextEncoding::Kind::MacJapanese:
         return std::make_unique<ShiftJisDecoder>(ShiftJisTable::MacJapanese());
     case TextEncoding::Kind::EUCJapanese:
-        return std::make_unique<IcuDecoder>("EUC-JP");
+        return std::make_unique<EucJpDecoder>();
     case TextEncoding::Kind::JISX0212:
-        return std::make_unique<JisX0212Decoder>();
+        return std::make_unique<JisSetDecoder>(JisCharacterSet::X0212());
     case TextEncoding::Kind::ISO2022JP:
         return std::make_unique<Iso2022JpDecoder>();
     case TextEncoding::Kind::DOSJapanese:

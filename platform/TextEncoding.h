@@ -54,6 +54,9 @@ constexpr TextEncoding ShiftJIS() {
 constexpr TextEncoding MacJapanese() {
     return TextEncoding(TextEncoding::Kind::MacJapanese);
 }
+// EUC-JP, with the JIS X 0208 characters of Shift_JIS (0xA1C1 is U+301C
+// WAVE DASH), JIS X 0212 after 0x8F and halfwidth katakana after 0x8E; the
+// vendors' additions show as U+FFFD.
 constexpr TextEncoding EUCJapanese() {
     return TextEncoding(TextEncoding::Kind::EUCJapanese);
 }
@@ -63,7 +66,8 @@ constexpr TextEncoding EUCJapanese() {
 constexpr TextEncoding JISX0212() {
     return TextEncoding(TextEncoding::Kind::JISX0212);
 }
-// Also decodes the supplementary kanji set of ISO-2022-JP-1.
+// With the JIS X 0208 characters of Shift_JIS and EUC-JP; also decodes the
+// supplementary kanji set of ISO-2022-JP-1.
 constexpr TextEncoding ISO2022JP() {
     return TextEncoding(TextEncoding::Kind::ISO2022JP);
 }

@@ -39,7 +39,13 @@ private slots:
     void roundTripsTextEncodedByIcu();
     void shiftJisFamilyPairs_data();
     void shiftJisFamilyPairs();
+    void jisX0208CellsReadAlike_data();
+    void jisX0208CellsReadAlike();
+    void jisX0212CellsReadAlike_data();
+    void jisX0212CellsReadAlike();
     void macJapaneseSingleBytes();
+    void eucJp_data();
+    void eucJp();
     void jisX0212Pairs();
     void iso2022Jp_data();
     void iso2022Jp();
@@ -116,6 +122,50 @@ void TestEncodings::shiftJisFamilyPairs() {
     QCOMPARE(encoding.Decode(bytes), text);
 }
 
+void TestEncodings::jisX0208CellsReadAlike_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The cells where the standard and Windows part (wave dash, double
+    // vertical line, minus, cent, pound, not, dash), kanji of the first and
+    // last rows, then NEC's row 13 and IBM's row 89.
+    const QByteArray shiftJis("\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xca"
+                              "\x81\x5c\x88\x9f\x93\xfa\x96\x7b\x8c\xea\xea\xa4"
+                              "\x87\x40\xed\x40");
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << shiftJis;
+    QTest::newRow("Mac OS Japanese") << Encodings::MacJapanese() << shiftJis;
+    QTest::newRow("EUC-JP") << Encodings::EUCJapanese()
+                            << QByteArray("\xa1\xc1\xa1\xc2\xa1\xdd\xa1\xf1\xa1\xf2\xa2\xcc"
+                                          "\xa1\xbd\xb0\xa1\xc6\xfc\xcb\xdc\xb8\xec\xf4\xa6"
+                                          "\xad\xa1\xf9\xa1");
+    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP()
+                                 << QByteArray("\x1b$B!A!B!]!q!r\"L!=0!F|K\\8lt&-!y!\x1b(B");
+}
+
+void TestEncodings::jisX0208CellsReadAlike() {
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encoding.Decode(bytes), QStringLiteral("\u301C\u2016\u2212\u00A2\u00A3\u00AC\u2014"
+                                                    "亜日本語熙\uFFFD\uFFFD"));
+}
+
+void TestEncodings::jisX0212CellsReadAlike_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The tilde, a kanji, and IBM's roman numeral one in row 83.
+    QTest::newRow("EUC-JP") << Encodings::EUCJapanese()
+                            << QByteArray("\x8f\xa2\xb7\x8f\xb0\xa1\x8f\xf3\xf3");
+    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << QByteArray("\x1b$(D\"70!ss\x1b(B");
+    QTest::newRow("JIS X 0212") << Encodings::JISX0212() << QByteArray("\"70!ss");
+}
+
+void TestEncodings::jisX0212CellsReadAlike() {
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encoding.Decode(bytes), QStringLiteral("~丂\uFFFD"));
+}
+
 void TestEncodings::macJapaneseSingleBytes() {
     // 0x83 0x5C is katakana "so": its 0x5C is a trail byte and no yen sign.
     const QByteArray bytes = IcuEncode("Shift_JIS", kJapanese) + "\x5c\x80\xa0\xfd\xfe\xff\x83\x5c";
@@ -132,6 +182,32 @@ void TestEncodings::jisX0212Pairs() {
     const QByteArray bytes = jisX0212Pair(u'丂') + jisX0212Pair(u'丄') + "\r\n" +
                              jisX0212Pair(u'龥') + " \x7f" + jisX0212Pair(u'丅') + "\n";
     QCOMPARE(Encodings::JISX0212().Decode(bytes), QStringLiteral("丂丄\r\n龥 \x7f丅\n"));
+}
+
+void TestEncodings::eucJp_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("halfwidth katakana")
+        << QByteArray("\x8e\xb1\x8e\xdf\x8e\xa1") << QStringLiteral("ｱﾟ｡");
+    // IBM's cent, pound and not signs are no katakana.
+    QTest::newRow("vendor's signs after 0x8E")
+        << QByteArray("\x8e\xe0\x8e\xe1\x8e\xe2x") << QStringLiteral("\uFFFD\uFFFD\uFFFDx");
+    QTest::newRow("C1 controls") << QByteArray("\x85\x8d\x90\x9f")
+                                 << QStringLiteral("\u0085\u008D\u0090\u009F");
+    QTest::newRow("cut characters before line ends")
+        << QByteArray("\xa4\n\x8e\r\n\x8f\xb0\nx") << QStringLiteral("\uFFFD\n\uFFFD\r\n\uFFFD\nx");
+    QTest::newRow("cut by 0x8E or 0x8F")
+        << QByteArray("\xa4\x8e\xb1\x8f\xb0\x8e\xb1\xa4\x8f\xb0\xa1")
+        << QStringLiteral("\uFFFDｱ\uFFFDｱ\uFFFD丂");
+    QTest::newRow("bytes that start nothing")
+        << QByteArray("\xa0\xff\xa4\xa2") << QStringLiteral("\uFFFD\uFFFDあ");
+}
+
+void TestEncodings::eucJp() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Encodings::EUCJapanese().Decode(bytes), text);
 }
 
 void TestEncodings::iso2022Jp_data() {
@@ -156,6 +232,12 @@ void TestEncodings::iso2022Jp_data() {
     QTest::newRow("malformed escape")
         << QByteArray("\x1b$B$3\x1b$\xb0$3\n") << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\uFFFD\n");
     QTest::newRow("escape cut by the end") << QByteArray("ab\x1b$(") << QStringLiteral("ab\uFFFD");
+    QTest::newRow("pair cut by the end") << QByteArray("\x1b$B$3$") << QStringLiteral("こ\uFFFD");
+    QTest::newRow("1978 designation") << QByteArray("\x1b$@!A$3\x1b(B") << QStringLiteral("〜こ");
+    QTest::newRow("space and tab between pairs")
+        << QByteArray("\x1b$B$3 $3\t$\t\x1b(B") << QStringLiteral("こ こ\t\uFFFD\t");
+    QTest::newRow("8-bit bytes between pairs")
+        << QByteArray("\x1b$B$3\xa4\xa2$3\x1b(B") << QStringLiteral("こ\uFFFD\uFFFDこ");
 }
 
 void TestEncodings::iso2022Jp() {
@@ -261,8 +343,11 @@ void TestEncodings::charactersStraddleChunks_data() {
                                << shiftJisText + QStringLiteral("\uFFFD");
     QTest::newRow("Mac OS Japanese")
         << Encodings::MacJapanese() << shiftJis << shiftJisText + QStringLiteral("\uFFFD");
+    // Ending on a supplementary kanji cut short.
     const QString eucText = withHalfWidth + QStringLiteral("丂");
-    QTest::newRow("EUC-JP") << Encodings::EUCJapanese() << IcuEncode("EUC-JP", eucText) << eucText;
+    QTest::newRow("EUC-JP") << Encodings::EUCJapanese()
+                            << IcuEncode("EUC-JP", eucText) + "\xa1\xc1\x8f\xb0"
+                            << eucText + QStringLiteral("〜\uFFFD");
     QTest::newRow("JIS X 0212") << Encodings::JISX0212() << QByteArray("0!\r\n0\"0")
                                 << QStringLiteral("丂\r\n丄\uFFFD");
     // Escape sequences straddle the seams too.

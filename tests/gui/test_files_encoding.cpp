@@ -40,6 +40,8 @@ private slots:
     void bannerFollowsLoadsAndEncodingsOnly();
     void shiftJisRowsMatchUtf8_data();
     void shiftJisRowsMatchUtf8();
+    void jisRowsMatchShiftJis_data();
+    void jisRowsMatchShiftJis();
 
 private:
     void load(const QString& path, int pane) {
@@ -206,6 +208,33 @@ void TestEncodingMenus::shiftJisRowsMatchUtf8() {
     ChooseEncoding(window_, 0, row);
     QCOMPARE(window_->txtBox(0)->Text(), utf8Text);
     QVERIFY(window_->SameFilm()->Visible());
+}
+
+void TestEncodingMenus::jisRowsMatchShiftJis_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The wave dash, the double vertical line, the minus and the cent sign,
+    // which Windows reads otherwise.
+    QTest::newRow("EUC-JP") << 3
+                            << IcuEncode("EUC-JP", kJapanese) +
+                                   "\xa1\xc1\xa1\xc2\xa1\xdd\xa1\xf1\n";
+    QTest::newRow("ISO-2022-JP") << 5
+                                 << IcuEncode("ISO-2022-JP", kJapanese) + "\x1b$B!A!B!]!q\x1b(B\n";
+}
+
+void TestEncodingMenus::jisRowsMatchShiftJis() {
+    QFETCH(int, row);
+    QFETCH(QByteArray, bytes);
+    load(WriteFile(dir_, QStringLiteral("sjis.txt"),
+                   IcuEncode("Shift_JIS", kJapanese) + "\x81\x60\x81\x61\x81\x7c\x81\x91\n"),
+         0);
+    load(WriteFile(dir_, QStringLiteral("other.txt"), bytes), 1);
+    ChooseEncoding(window_, 0, 1);
+    ChooseEncoding(window_, 1, row);
+    QCOMPARE(window_->txtBox(1)->Text(), kJapanese + QStringLiteral("〜‖−¢\n"));
+    QVERIFY(window_->SameFilm()->Visible());
+    QCOMPARE(window_->SameFilm()->Caption(), QStringLiteral("All lines same !!"));
 }
 
 PARAVUE_APP_TEST_MAIN(TestEncodingMenus)

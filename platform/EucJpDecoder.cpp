@@ -1,0 +1,68 @@
+#include "EucJpDecoder.h"
+
+#include "JisCharacterSet.h"
+
+namespace platform {
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+constexpr unsigned char kKatakana = 0x8E;
+constexpr unsigned char kSupplementary = 0x8F;
+
+// A byte of a two-byte JIS cell, and the second byte after 0x8E.
+bool isCellByte(unsigned char byte) {
+    return byte >= 0xA1 && byte <= 0xFE;
+}
+
+// Halfwidth katakana stand in 0xA1-0xDF after 0x8E; vendors' additions
+// beyond (IBM's cent, pound and not signs) stand for nothing.
+char16_t katakana(unsigned char byte) {
+    return byte <= 0xDF ? char16_t(0xFF61 + (byte - 0xA1)) : kReplacement;
+}
+
+} // namespace
+
+bool EucJpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
+    const JisCharacterSet& jisX0208 = JisCharacterSet::X0208();
+    const JisCharacterSet& jisX0212 = JisCharacterSet::X0212();
+    const qsizetype start = text.size();
+    // One character per byte at most, and one more for a character carried
+    // from the previous chunk that is cut short.
+    text.resize(start + chunk.size() + 1);
+    QChar* const begin = text.data();
+    QChar* out = begin + start;
+    for (const char c : chunk) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (lead_ != 0) {
+            if (isCellByte(byte)) {
+                if (lead_ == kSupplementary && row_ == 0) {
+                    row_ = byte;
+                    continue;
+                }
+                *out++ = lead_ == kKatakana        ? katakana(byte)
+                         : lead_ == kSupplementary ? jisX0212.Cell(row_ - 0xA0, byte - 0xA0)
+                                                   : jisX0208.Cell(lead_ - 0xA0, byte - 0xA0);
+                lead_ = row_ = 0;
+                continue;
+            }
+            *out++ = kReplacement;
+            lead_ = row_ = 0;
+        }
+        if (byte < 0x80)
+            *out++ = char16_t(byte);
+        else if (byte == kKatakana || byte == kSupplementary || isCellByte(byte))
+            lead_ = byte;
+        else if (byte <= 0x9F)
+            *out++ = char16_t(byte);
+        else
+            *out++ = kReplacement;
+    }
+    if (last && lead_ != 0) {
+        *out++ = kReplacement;
+        lead_ = row_ = 0;
+    }
+    text.truncate(out - begin);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#include "JisCharacterSet.h"
+
+#include "IcuDecoder.h"
+#include "ShiftJisTable.h"
+
+namespace platform {
+namespace {
+
+// Rows 9-15 and 85-94 hold nothing in JIS X 0208; vendors put their own
+// characters there (NEC's row 13, IBM's kanji, user-defined characters).
+bool isJisX0208Row(int row) {
+    return (row >= 1 && row <= 8) || (row >= 16 && row <= 84);
+}
+
+// The cells for which IBM's Shift_JIS table gives a fullwidth form where
+// JIS X 0208 names the ordinary sign.
+struct CellMapping {
+    int row;
+    int cell;
+    char16_t character;
+};
+constexpr CellMapping kJisSigns[] = {
+    {1, 81, u'\u00A2'}, // cent sign
+    {1, 82, u'\u00A3'}, // pound sign
+    {2, 44, u'\u00AC'}, // not sign
+};
+
+} // namespace
+
+// IBM's Shift_JIS table has the JIS X 0208 mappings that Windows-31J departs
+// from (the wave dash, the double vertical line, the minus sign), but also
+// the vendors' extensions and three fullwidth signs, which are set right
+// here.
+const JisCharacterSet& JisCharacterSet::X0208() {
+    static const JisCharacterSet set = [] {
+        JisCharacterSet standard;
+        IcuDecoder decoder("ibm-943_P130-1999");
+        for (int row = 1; row <= kSize; ++row) {
+            for (int cell = 1; cell <= kSize; ++cell) {
+                const ShiftJisTable::BytePair pair = ShiftJisTable::PairOf(row, cell);
+                const char bytes[] = {char(pair.lead), char(pair.trail)};
+                standard.cells_[(row - 1) * kSize + (cell - 1)] =
+                    isJisX0208Row(row) ? decoder.DecodeAlone(QByteArrayView(bytes, 2)) : u'\uFFFD';
+            }
+        }
+        for (const CellMapping& sign : kJisSigns)
+            standard.cells_[(sign.row - 1) * kSize + (sign.cell - 1)] = sign.character;
+        return standard;
+    }();
+    return set;
+}
+
+// As ICU's ISO-2022-JP-2 converter decodes the cells after the designation
+// ESC $ ( D.
+const JisCharacterSet& JisCharacterSet::X0212() {
+    static const JisCharacterSet set = [] {
+        JisCharacterSet supplementary;
+        IcuDecoder decoder("ISO-2022-JP-2");
+        for (int row = 1; row <= kSize; ++row) {
+            for (int cell = 1; cell <= kSize; ++cell) {
+                const char sequence[] = {'\x1b',           '$', '(', 'D', char(0x20 + row),
+                                         char(0x20 + cell)};
+                supplementary.cells_[(row - 1) * kSize + (cell - 1)] =
+                    decoder.DecodeAlone(QByteArrayView(sequence, sizeof sequence));
+            }
+        }
+        return supplementary;
+    }();
+    return set;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+namespace platform {
+
+// A two-byte character set of JIS: 94 rows of 94 cells, each holding a
+// character or U+FFFD where the set leaves the cell empty. The encodings
+// write a cell differently (ISO-2022-JP as two bytes 0x21-0x7E, EUC-JP as two
+// bytes 0xA1-0xFE, Shift_JIS two rows to a lead byte) but read the same
+// characters from it, so that one text in any of them compares equal.
+class JisCharacterSet {
+public:
+    static constexpr int kSize = 94;
+
+    // JIS X 0208 with the mappings of the standard (row 1 cell 33 is U+301C
+    // WAVE DASH, not Windows's U+FF5E); the rows that vendors filled (NEC's
+    // row 13, IBM's kanji in rows 89-92) are empty.
+    static const JisCharacterSet& X0208();
+    // JIS X 0212, the supplementary kanji; IBM's additions in row 83 are
+    // empty.
+    static const JisCharacterSet& X0212();
+
+    // `row` and `cell` run from 1 to 94.
+    char16_t Cell(int row, int cell) const { return cells_[(row - 1) * kSize + (cell - 1)]; }
+
+private:
+    std::array<char16_t, kSize * kSize> cells_{};
+};
+
+} // namespace platform
