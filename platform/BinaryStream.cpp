@@ -32,17 +32,15 @@ std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QByteArray& pat
         return nullptr;
     // The path may have changed in between: O_NONBLOCK keeps the open of a
     // named pipe from waiting for a writer, and the opened file is checked.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0)
         return nullptr;
-    if (::fstat(fd, &status) != 0 || !isReadableKind(status)) {
-        ::close(fd);
+    if (::fstat(file.Get(), &status) != 0 || !isReadableKind(status))
         return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     try {
         return std::unique_ptr<BinaryStream>(
-            new BinaryStream(fd, status.st_size, std::move(stopWaiting)));
+            new BinaryStream(std::move(file), status.st_size, std::move(stopWaiting)));
     } catch (const std::system_error&) {
         return nullptr; // no thread to read with; the file is closed again
     }
@@ -52,8 +50,8 @@ void BinaryStream::OpenNamedPipesForTesting(bool open) {
     namedPipesOpenForTesting = open;
 }
 
-BinaryStream::BinaryStream(int fd, qint64 size, std::function<bool()> stopWaiting)
-    : reader_(fd, kBufferSize), stopWaiting_(std::move(stopWaiting)), size_(size) {}
+BinaryStream::BinaryStream(FileDescriptor file, qint64 size, std::function<bool()> stopWaiting)
+    : reader_(std::move(file), kBufferSize), stopWaiting_(std::move(stopWaiting)), size_(size) {}
 
 bool BinaryStream::AtEnd() {
     return begin_ == end_ && !Refill();

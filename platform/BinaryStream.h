@@ -41,7 +41,7 @@ public:
     static void OpenNamedPipesForTesting(bool open);
 
 private:
-    BinaryStream(int fd, qint64 size, std::function<bool()> stopWaiting);
+    BinaryStream(FileDescriptor file, qint64 size, std::function<bool()> stopWaiting);
     bool Refill();
 
     ReadingThread reader_;

@@ -20,15 +20,22 @@ namespace platform {
 
 // A message: the tag, the length of the rest as a big-endian 32-bit number,
 // then the activation token (possibly empty) and each absolute path, byte for
-// byte as the system gave it, every field followed by a NUL byte.
+// byte as the system gave it, every field followed by a NUL byte. The
+// receiving program answers a whole message that it takes with one byte,
+// kTaken, before it closes the connection; a start that does not get that
+// answer keeps its files.
 namespace {
 
-constexpr QByteArrayView kTag = "PARAVUE-OPEN-2";
+constexpr QByteArrayView kTag = "PARAVUE-OPEN-3";
+constexpr char kTaken = '\x06';
 constexpr qsizetype kHeaderSize = kTag.size() + 4;
 constexpr quint32 kMaxPayload = 1024 * 1024;
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 5000;
+// How long a start waits for the answer: the receiving program's event loop
+// may be held by a long load before it reads the message.
+constexpr int kAnswerTimeoutMs = 30000;
 constexpr int kLockTimeoutMs = 5000;
 // A connection that has not brought a whole message by then is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
@@ -137,8 +144,11 @@ bool DocumentHandOver::Forward(const QString& socket, const QList<FolderItem>& f
         if (!connection.waitForBytesWritten(kWriteTimeoutMs))
             return false;
     }
-    connection.disconnectFromServer();
-    return true;
+    // The bytes are only with the system now: the running program may still
+    // drop them (too many connections or bytes held, or too slow a sender).
+    if (!connection.waitForReadyRead(kAnswerTimeoutMs))
+        return false;
+    return connection.read(1) == QByteArray(1, kTaken);
 }
 
 bool DocumentHandOver::Listen(const QString& socket) {
@@ -174,6 +184,13 @@ void DocumentHandOver::Receive(QLocalSocket* connection) {
         if (reading.state == Reading::Partial)
             return;
         if (reading.state == Reading::Malformed) {
+            connection->abort();
+            return;
+        }
+        // A start that has stopped waiting has closed its end, so the answer
+        // cannot be written: it keeps its files, and so they are not taken here.
+        connection->write(&kTaken, 1);
+        if (!connection->flush()) {
             connection->abort();
             return;
         }

@@ -19,12 +19,13 @@ class LocalListener;
 // the same user already runs it on the same screen, to that running
 // program instead: a local socket in the user's private runtime folder,
 // named after the display and login session, carries them over, and the
-// program that receives them brings its window forward and raises
-// OpenDocument for them exactly as for its own.
+// program that receives them confirms that it took them, brings its window
+// forward and raises OpenDocument for them exactly as for its own. Files that
+// a running program did not confirm stay with the start that named them.
 class DocumentHandOver : public QObject {
 public:
     enum class Outcome {
-        Forwarded, // a running program took the files; this one may end
+        Forwarded, // a running program confirmed it took the files; this one may end
         Receiving, // this program receives the files of later starts
         Alone,     // no private folder, or another program holds the socket
     };

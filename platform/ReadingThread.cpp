@@ -29,10 +29,11 @@ struct ReadingThread::Shared {
     };
 
     // The buffer is left uninitialised: a small file touches only its start.
-    Shared(int file, qsizetype size) : fd(file), bufferSize(size), buffer(new char[size]) {}
-    ~Shared() { ::close(fd); }
+    // The file is held first, so that it is closed when the buffer cannot be had.
+    Shared(FileDescriptor held, qsizetype size)
+        : file(std::move(held)), bufferSize(size), buffer(new char[size]) {}
 
-    const int fd;
+    const FileDescriptor file;
     const qsizetype bufferSize;
     const std::unique_ptr<char[]> buffer;
     std::mutex mutex;
@@ -52,7 +53,7 @@ void ReadingThread::ReadOnRequest(const std::shared_ptr<Shared>& shared) {
         lock.unlock();
         ssize_t got;
         do {
-            got = ::read(shared->fd, shared->buffer.get(), shared->bufferSize);
+            got = ::read(shared->file.Get(), shared->buffer.get(), shared->bufferSize);
         } while (got < 0 && errno == EINTR);
         lock.lock();
         if (shared->state == State::Closed)
@@ -63,8 +64,8 @@ void ReadingThread::ReadOnRequest(const std::shared_ptr<Shared>& shared) {
     }
 }
 
-ReadingThread::ReadingThread(int fd, qsizetype bufferSize)
-    : shared_(std::make_shared<Shared>(fd, bufferSize)) {
+ReadingThread::ReadingThread(FileDescriptor file, qsizetype bufferSize)
+    : shared_(std::make_shared<Shared>(std::move(file), bufferSize)) {
     std::thread([shared = shared_] { ReadOnRequest(shared); }).detach();
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "FileDescriptor.h"
+
 namespace platform {
 
 // One file's reads, made on a thread of their own so that whoever waits for
@@ -15,9 +17,10 @@ namespace platform {
 // nothing waits for that thread, not even the end of the program.
 class ReadingThread {
 public:
-    // Takes over the open file `fd`; reads up to `bufferSize` bytes at a time.
-    // Throws std::system_error when no thread can be started.
-    ReadingThread(int fd, qsizetype bufferSize);
+    // Takes over the open file `file`; reads up to `bufferSize` bytes at a
+    // time. Throws std::bad_alloc when the buffer cannot be had, and
+    // std::system_error when no thread can be started; the file is closed then.
+    ReadingThread(FileDescriptor file, qsizetype bufferSize);
     // The file is closed once the thread is done with it.
     ~ReadingThread();
     ReadingThread(const ReadingThread&) = delete;

@@ -8,12 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <limits>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "BinaryStream.h"
 #include "Keyboard.h"
+#include "ReadingThread.h"
 #include "ThrottledQuery.h"
 #include "UnreadablePathsTestSupport.h"
 
@@ -26,6 +30,16 @@ QByteArray patternBytes(qsizetype size) {
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char((i * 7 + i / 251) & 0xff);
     return bytes;
+}
+
+// True once nothing holds the named pipe `fifo` open for reading: such a pipe
+// refuses a new writer.
+bool noReaderOf(const QByteArray& fifo) {
+    const int probe = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
+        return errno == ENXIO;
+    ::close(probe);
+    return false;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -48,6 +62,7 @@ private slots:
     void stoppedWaitKeepsWhatWasRead_data();
     void stoppedWaitKeepsWhatWasRead();
     void stopTestLetsReadsThatReturnThrough();
+    void fileIsClosedWhenNoBufferCanBeHad();
     void throttledQueryReusesItsAnswer();
     void escapeCanBeHeldForTests();
 
@@ -157,14 +172,7 @@ void TestFileReading::stoppedWaitKeepsWhatWasRead() {
     // The read left waiting ends when the writer goes, and its file is closed:
     // a pipe without a reader refuses a new writer.
     ::close(writer);
-    const auto readerClosed = [&fifo] {
-        const int probe = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0)
-            return errno == ENXIO;
-        ::close(probe);
-        return false;
-    };
-    QTRY_VERIFY(readerClosed());
+    QTRY_VERIFY(noReaderOf(fifo));
 }
 
 void TestFileReading::stopTestLetsReadsThatReturnThrough() {
@@ -178,6 +186,30 @@ void TestFileReading::stopTestLetsReadsThatReturnThrough() {
     while (!stream->AtEnd())
         stream->Read(read, 1024);
     QCOMPARE(read, content);
+}
+
+// A reader takes its buffer after the file is open; when the buffer cannot be
+// had, the file must not stay open.
+void TestFileReading::fileIsClosedWhenNoBufferCanBeHad() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's allocator ends the program instead of throwing");
+#endif
+    const QByteArray fifo = QFile::encodeName(dir_.filePath(QStringLiteral("unbuffered")));
+    ::unlink(fifo.constData());
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const int fd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QVERIFY(!noReaderOf(fifo));
+
+    bool outOfMemory = false;
+    try {
+        platform::ReadingThread reader(platform::FileDescriptor(fd),
+                                       std::numeric_limits<qsizetype>::max());
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    QVERIFY(outOfMemory);
+    QVERIFY(noReaderOf(fifo));
 }
 
 void TestFileReading::throttledQueryReusesItsAnswer() {

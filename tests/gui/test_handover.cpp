@@ -5,12 +5,17 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMutex>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <sys/resource.h>
 #include <vector>
@@ -38,6 +43,48 @@ struct Receiver {
             opened.append(item.AbsolutePath());
         };
     }
+};
+
+// The program that runs already, with its event loop on a thread of its own
+// as a separate process has it, so that a later start made on the test's
+// thread can wait for its answer.
+class RunningProgram {
+public:
+    RunningProgram() {
+        thread_.start();
+        anchor_.moveToThread(&thread_);
+        OnItsThread([this] {
+            handOver_ = std::make_unique<DocumentHandOver>();
+            handOver_->OpenDocument = [this](const FolderItem& item) {
+                const QMutexLocker lock(&mutex_);
+                opened_.append(item.AbsolutePath());
+            };
+            outcome_ = handOver_->Start({});
+        });
+    }
+    ~RunningProgram() {
+        OnItsThread([this] { handOver_.reset(); });
+        thread_.quit();
+        thread_.wait();
+    }
+
+    Outcome StartOutcome() const { return outcome_; }
+    QByteArrayList Opened() const {
+        const QMutexLocker lock(&mutex_);
+        return opened_;
+    }
+
+private:
+    void OnItsThread(const std::function<void()>& work) {
+        QMetaObject::invokeMethod(&anchor_, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread thread_;
+    QObject anchor_;
+    std::unique_ptr<DocumentHandOver> handOver_;
+    Outcome outcome_ = Outcome::Alone;
+    mutable QMutex mutex_;
+    QByteArrayList opened_;
 };
 
 QList<FolderItem> items(const QByteArrayList& paths) {
@@ -198,8 +245,8 @@ void TestHandOver::firstProgramOpensItsOwnFilesInOrder() {
 }
 
 void TestHandOver::laterStartForwardsItsFiles() {
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
     // Only this user may connect.
     QCOMPARE(QFile::permissions(DocumentHandOver::SocketPath()) &
                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
@@ -213,35 +260,35 @@ void TestHandOver::laterStartForwardsItsFiles() {
     const QByteArrayList expected = {inCurrentFolder("rel/x.txt"), "/a b/ü.txt",
                                      "/sjis/\x82\xa0.txt", inCurrentFolder("\xa4\xa2\xa4\xa4.txt"),
                                      "/c"};
-    QTRY_COMPARE(first.opened, expected);
+    QTRY_COMPARE(first.Opened(), expected);
     QTest::qWait(50);
     QVERIFY(later.opened.isEmpty());
 
     // A later group goes the same way.
     Receiver third;
     QCOMPARE(third.handOver.Start(items({"/d"})), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, expected + QByteArrayList{"/d"});
+    QTRY_COMPARE(first.Opened(), expected + QByteArrayList{"/d"});
 }
 
 void TestHandOver::laterStartWithoutFilesRunsAlone() {
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
     Receiver alone;
     QCOMPARE(alone.handOver.Start({}), Outcome::Alone);
     // The first program still receives.
     Receiver later;
     QCOMPARE(later.handOver.Start(items({"/e"})), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QByteArrayList{"/e"});
+    QTRY_COMPARE(first.Opened(), QByteArrayList{"/e"});
     QVERIFY(alone.opened.isEmpty());
 }
 
 void TestHandOver::takesOverASocketLeftBehind() {
     leaveStaleSocket(DocumentHandOver::SocketPath());
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
     Receiver later;
     QCOMPARE(later.handOver.Start(items({"/f"})), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QByteArrayList{"/f"});
+    QTRY_COMPARE(first.Opened(), QByteArrayList{"/f"});
 }
 
 void TestHandOver::ignoresMalformedMessages_data() {
@@ -256,7 +303,7 @@ void TestHandOver::ignoresMalformedMessages_data() {
     const auto withToken = [](const QByteArray& token, const QByteArray& rest) {
         QByteArray length(4, '\0');
         qToBigEndian(quint32(token.size() + 1 + rest.size()), length.data());
-        return QByteArray("PARAVUE-OPEN-2") + length + token + '\0' + rest;
+        return QByteArray(DocumentHandOver::Message({}).first(14)) + length + token + '\0' + rest;
     };
     QTest::newRow("token with a space")
         << withToken("a b", QByteArray("/ok", 4)) << QByteArrayList();
@@ -271,6 +318,9 @@ void TestHandOver::ignoresMalformedMessages_data() {
 
     QTest::newRow("earlier tag, without token")
         << QByteArray("PARAVUE-OPEN-1") + valid.sliced(14) << QByteArrayList();
+    // Such a start expects no answer and would not keep its files.
+    QTest::newRow("earlier tag, without answer")
+        << QByteArray("PARAVUE-OPEN-2") + valid.sliced(14) << QByteArrayList();
     QTest::newRow("not a message") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QByteArrayList();
     QTest::newRow("length beyond the limit")
         << valid.first(14) + QByteArray("\x7f\xff\xff\xff", 4) + "/x" << QByteArrayList();
@@ -286,16 +336,20 @@ void TestHandOver::ignoresMalformedMessages_data() {
 void TestHandOver::ignoresMalformedMessages() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArrayList, opened);
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
 
     QLocalSocket connection;
     connection.connectToServer(DocumentHandOver::SocketPath());
     QVERIFY(connection.waitForConnected(1000));
     connection.write(bytes);
     QVERIFY(connection.waitForBytesWritten(1000));
-    connection.disconnectFromServer();
-    QTRY_COMPARE(connection.state(), QLocalSocket::UnconnectedState);
+    // A message taken is answered; one refused is dropped without an answer,
+    // and one cut short is waited for in vain.
+    const bool answered = connection.waitForReadyRead(1000);
+    QCOMPARE(answered ? connection.readAll() : QByteArray(),
+             opened.isEmpty() ? QByteArray() : QByteArray("\x06"));
+    connection.abort();
 
     Receiver later;
     QCOMPARE(later.handOver.Start(items({"/good"})), Outcome::Forwarded);
@@ -305,9 +359,9 @@ void TestHandOver::ignoresMalformedMessages() {
         return list;
     };
     const QByteArrayList expected = sorted(opened + QByteArrayList{"/good"});
-    QTRY_COMPARE(sorted(first.opened), expected);
+    QTRY_COMPARE(sorted(first.Opened()), expected);
     QTest::qWait(100);
-    QCOMPARE(sorted(first.opened), expected);
+    QCOMPARE(sorted(first.Opened()), expected);
 }
 
 void TestHandOver::handsOverOnlyOnTheSameScreen_data() {
@@ -342,8 +396,8 @@ void TestHandOver::handsOverOnlyOnTheSameScreen() {
     ScopedEnvironment environment;
     environment.Set("DISPLAY", firstDisplay);
     environment.Set("XDG_SESSION_ID", firstSession);
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
 
     environment.Set("DISPLAY", laterDisplay);
     environment.Set("XDG_SESSION_ID", laterSession);
@@ -351,8 +405,8 @@ void TestHandOver::handsOverOnlyOnTheSameScreen() {
     QCOMPARE(later.handOver.Start(items({"/x"})),
              forwarded ? Outcome::Forwarded : Outcome::Receiving);
     const QByteArrayList files = {"/x"};
-    QTRY_COMPARE(forwarded ? first.opened : later.opened, files);
-    QCOMPARE(forwarded ? later.opened : first.opened, QByteArrayList());
+    QTRY_COMPARE(forwarded ? first.Opened() : later.opened, files);
+    QCOMPARE(forwarded ? later.opened : first.Opened(), QByteArrayList());
 }
 
 void TestHandOver::socketNameIsSafe_data() {
@@ -379,8 +433,8 @@ void TestHandOver::socketNameIsSafe() {
 }
 
 void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
 
     // Use up this process's file descriptors, all but one for the sender.
     rlimit saved;
@@ -401,7 +455,7 @@ void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
     sender.write(DocumentHandOver::Message(items({"/while-short"})));
     sender.waitForBytesWritten(1000);
     QTest::qWait(100); // the receiver fails to take the connection meanwhile
-    const QByteArrayList openedWhileShort = first.opened;
+    const QByteArrayList openedWhileShort = first.Opened();
 
     for (const int fd : filler)
         ::close(fd);
@@ -410,55 +464,66 @@ void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
     QCOMPARE(openedWhileShort, QByteArrayList());
 
     const QByteArrayList whileShort = {"/while-short"};
-    QTRY_COMPARE(first.opened, whileShort);
+    QTRY_COMPARE(first.Opened(), whileShort);
     Receiver later;
     QCOMPARE(later.handOver.Start(items({"/after"})), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, whileShort + QByteArrayList{"/after"});
+    QTRY_COMPARE(first.Opened(), whileShort + QByteArrayList{"/after"});
 }
 
 void TestHandOver::boundsOpenConnections() {
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
     std::vector<std::unique_ptr<QLocalSocket>> silent;
     for (int i = 0; i < DocumentHandOver::kMaxConnections; ++i)
         silent.push_back(connectToReceiver());
 
-    // Taken only once one of the silent connections has ended.
-    Receiver later;
-    QCOMPARE(later.handOver.Start(items({"/queued"})), Outcome::Forwarded);
+    // Taken only once one of the silent connections has ended; until then the
+    // later start waits for its answer.
+    std::future<Outcome> later = std::async(std::launch::async, [] {
+        DocumentHandOver handOver;
+        return handOver.Start(items({"/queued"}));
+    });
     QTest::qWait(200);
-    QCOMPARE(first.opened, QByteArrayList());
+    QCOMPARE(first.Opened(), QByteArrayList());
+    QCOMPARE(later.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     silent.front()->abort();
-    QTRY_COMPARE(first.opened, QByteArrayList{"/queued"});
+    QCOMPARE(later.get(), Outcome::Forwarded);
+    QTRY_COMPARE(first.Opened(), QByteArrayList{"/queued"});
 }
 
 void TestHandOver::boundsHeldBytes() {
-    Receiver first;
-    QCOMPARE(first.handOver.Start({}), Outcome::Receiving);
-    // The start of a message of the greatest length, all but its last byte.
-    const QByteArray header = DocumentHandOver::Message(items({"/x"})).first(14);
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
+    // Unfinished messages of the greatest length hold all the bytes that the
+    // running program may hold but one.
     QByteArray length(4, '\0');
     qToBigEndian(quint32(1024 * 1024), length.data());
-    const QByteArray unfinished = header + length + QByteArray(1024 * 1024 - 1, 'x');
-    const qsizetype holders = DocumentHandOver::kMaxHeldBytes / unfinished.size();
+    const QByteArray unfinished = DocumentHandOver::Message(items({"/x"})).first(14) + length +
+                                  QByteArray(1024 * 1024 - 1, 'x');
+    std::vector<std::unique_ptr<QLocalSocket>> holders;
+    for (qsizetype room = DocumentHandOver::kMaxHeldBytes - 1; room > 0;) {
+        const qsizetype size = std::min(room, unfinished.size());
+        holders.push_back(connectToReceiver());
+        holders.back()->write(unfinished.first(size));
+        room -= size;
+    }
+    for (const auto& holder : holders)
+        QTRY_COMPARE(holder->bytesToWrite(), 0);
+    QTest::qWait(200); // the receiver takes the last of them from the system
 
-    std::vector<std::unique_ptr<QLocalSocket>> senders;
-    for (qsizetype i = 0; i <= holders; ++i) {
-        senders.push_back(connectToReceiver());
-        senders.back()->write(unfinished);
-    }
-    // The one that would make the held bytes too many is dropped.
-    QTRY_COMPARE(senders.back()->state(), QLocalSocket::UnconnectedState);
-    for (qsizetype i = 0; i < holders; ++i) {
-        QTRY_COMPARE(senders[i]->bytesToWrite(), 0);
-        QCOMPARE(senders[i]->state(), QLocalSocket::ConnectedState);
-    }
+    // A start whose message would pass the bound is dropped and keeps its files.
+    Receiver later;
+    QCOMPARE(later.handOver.Start(items({"/kept"})), Outcome::Alone);
+    QTRY_COMPARE(later.opened, QByteArrayList{"/kept"});
+    QCOMPARE(first.Opened(), QByteArrayList());
+    for (const auto& holder : holders)
+        QCOMPARE(holder->state(), QLocalSocket::ConnectedState);
 
     // Once one of them ends, a hand-over goes through again.
-    senders.front()->abort();
-    Receiver later;
-    QCOMPARE(later.handOver.Start(items({"/y"})), Outcome::Forwarded);
-    QTRY_COMPARE(first.opened, QByteArrayList{"/y"});
+    holders.front()->abort();
+    Receiver third;
+    QCOMPARE(third.handOver.Start(items({"/y"})), Outcome::Forwarded);
+    QTRY_COMPARE(first.Opened(), QByteArrayList{"/y"});
 }
 
 QTEST_GUILESS_MAIN(TestHandOver)

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <future>
+
 #include "DocumentHandOver.h"
 
 using platform::DocumentHandOver;
@@ -86,9 +88,14 @@ void TestHandOverWindow::laterStartBringsTheWindowForward() {
     if (minimized)
         first.window.showMinimized();
 
-    DocumentHandOver later;
-    QCOMPARE(later.Start({FolderItem("/c")}, token), Outcome::Forwarded);
+    // The later start waits for the running program's answer, which this
+    // thread's event loop gives, so the start is made on a thread of its own.
+    std::future<Outcome> later = std::async(std::launch::async, [token] {
+        DocumentHandOver handOver;
+        return handOver.Start({FolderItem("/c")}, token);
+    });
     QTRY_COMPARE(first.opened, QByteArrayList{"/c"});
+    QCOMPARE(later.get(), Outcome::Forwarded);
     QVERIFY(first.window.isActiveWindow());
     QVERIFY(first.activeWhenOpened);
     QVERIFY(!first.window.isMinimized());
