@@ -5,20 +5,22 @@
 #include <algorithm>
 #include <cstring>
 
-namespace platform {
-
 // The editor component's loader (SCI_CREATELOADER): text added to it becomes
 // a document that no view watches while it grows, so loading costs no
-// notifications and no redraws. Declared here as the component defines it.
-class PaneDocumentLoader::Loader {
+// notifications and no redraws. Declared here as the component defines it,
+// under the component's own name, so that the object the component returns
+// is of this type for every check of dynamic types.
+class ILoader {
 public:
     virtual int Release() = 0;
     virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
     virtual void* ConvertToDocument() = 0;
 
 protected:
-    ~Loader() = default;
+    ~ILoader() = default;
 };
+
+namespace platform {
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr std::size_t kFeedSize = std::size_t(1) << 22;
 PaneDocumentLoader::PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes) {
     const long options = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
                          QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
-    loader_ = reinterpret_cast<Loader*>(editor.SendScintilla(
+    loader_ = reinterpret_cast<ILoader*>(editor.SendScintilla(
         QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(expectedBytes), options));
 }
 

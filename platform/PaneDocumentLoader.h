@@ -5,6 +5,7 @@
 #include <cstddef>
 
 class QsciScintillaBase;
+class ILoader;
 
 namespace platform {
 
@@ -35,8 +36,7 @@ public:
 private:
     void Feed(const char* data, std::size_t size);
 
-    class Loader;
-    Loader* loader_ = nullptr;
+    ILoader* loader_ = nullptr;
     bool pendingCr_ = false;     // the last piece ended with a CR (already made LF)
     char16_t highSurrogate_ = 0; // the last UTF-16 piece ended with this half
     QByteArray unified_;         // room for a piece whose line ends change
