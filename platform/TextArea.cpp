@@ -51,6 +51,10 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     for (int margin = 0; margin < kMarginCount; ++margin)
         Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Each line on screen keeps its lay-out between paints. By default the
+    // component keeps one lay-out, which every other line on screen takes
+    // over, so a very long line was laid out whole again at every paint.
+    Send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
     Send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
     // The selection shows only while the text has the focus.
     Send(Sci::SCI_HIDESELECTION, 1);
