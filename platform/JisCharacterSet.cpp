@@ -27,24 +27,35 @@ constexpr CellMapping kJisSigns[] = {
 
 } // namespace
 
+JisCharacterSet
+JisCharacterSet::Decoded(const char* converter,
+                         const std::function<QByteArray(int row, int cell)>& bytesOf) {
+    JisCharacterSet set;
+    IcuDecoder decoder(converter);
+    for (int row = 1; row <= kSize; ++row) {
+        for (int cell = 1; cell <= kSize; ++cell) {
+            const QByteArray bytes = bytesOf(row, cell);
+            set.At(row, cell) = bytes.isEmpty() ? u'\uFFFD' : decoder.DecodeAlone(bytes);
+        }
+    }
+    return set;
+}
+
 // IBM's Shift_JIS table has the JIS X 0208 mappings that Windows-31J departs
 // from (the wave dash, the double vertical line, the minus sign), but also
 // the vendors' extensions and three fullwidth signs, which are set right
 // here.
 const JisCharacterSet& JisCharacterSet::X0208() {
     static const JisCharacterSet set = [] {
-        JisCharacterSet standard;
-        IcuDecoder decoder("ibm-943_P130-1999");
-        for (int row = 1; row <= kSize; ++row) {
-            for (int cell = 1; cell <= kSize; ++cell) {
-                const ShiftJisTable::BytePair pair = ShiftJisTable::PairOf(row, cell);
-                const char bytes[] = {char(pair.lead), char(pair.trail)};
-                standard.cells_[(row - 1) * kSize + (cell - 1)] =
-                    isJisX0208Row(row) ? decoder.DecodeAlone(QByteArrayView(bytes, 2)) : u'\uFFFD';
-            }
-        }
+        JisCharacterSet standard = Decoded("ibm-943_P130-1999", [](int row, int cell) {
+            if (!isJisX0208Row(row))
+                return QByteArray();
+            const ShiftJisTable::BytePair pair = ShiftJisTable::PairOf(row, cell);
+            const char bytes[] = {char(pair.lead), char(pair.trail)};
+            return QByteArray(bytes, sizeof bytes);
+        });
         for (const CellMapping& sign : kJisSigns)
-            standard.cells_[(sign.row - 1) * kSize + (sign.cell - 1)] = sign.character;
+            standard.At(sign.row, sign.cell) = sign.character;
         return standard;
     }();
     return set;
@@ -53,19 +64,10 @@ const JisCharacterSet& JisCharacterSet::X0208() {
 // As ICU's ISO-2022-JP-2 converter decodes the cells after the designation
 // ESC $ ( D.
 const JisCharacterSet& JisCharacterSet::X0212() {
-    static const JisCharacterSet set = [] {
-        JisCharacterSet supplementary;
-        IcuDecoder decoder("ISO-2022-JP-2");
-        for (int row = 1; row <= kSize; ++row) {
-            for (int cell = 1; cell <= kSize; ++cell) {
-                const char sequence[] = {'\x1b',           '$', '(', 'D', char(0x20 + row),
-                                         char(0x20 + cell)};
-                supplementary.cells_[(row - 1) * kSize + (cell - 1)] =
-                    decoder.DecodeAlone(QByteArrayView(sequence, sizeof sequence));
-            }
-        }
-        return supplementary;
-    }();
+    static const JisCharacterSet set = Decoded("ISO-2022-JP-2", [](int row, int cell) {
+        const char sequence[] = {'\x1b', '$', '(', 'D', char(0x20 + row), char(0x20 + cell)};
+        return QByteArray(sequence, sizeof sequence);
+    });
     return set;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <array>
+#include <functional>
 
 namespace platform {
 
@@ -25,6 +27,12 @@ public:
     char16_t Cell(int row, int cell) const { return cells_[(row - 1) * kSize + (cell - 1)]; }
 
 private:
+    // The set as ICU's `converter` decodes the bytes that `bytesOf` gives for
+    // each cell; a cell whose bytes are empty stays empty.
+    static JisCharacterSet Decoded(const char* converter,
+                                   const std::function<QByteArray(int row, int cell)>& bytesOf);
+    char16_t& At(int row, int cell) { return cells_[(row - 1) * kSize + (cell - 1)]; }
+
     std::array<char16_t, kSize * kSize> cells_{};
 };
 
