@@ -77,8 +77,6 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     ApplyFont();
 }
 
-TextArea::~TextArea() = default;
-
 void TextArea::ShowDocument(void* document, std::size_t longestLine) {
     Send(Sci::SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
     Send(Sci::SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));

@@ -41,7 +41,6 @@ public:
     enum Align { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
 
     TextArea(platform::Window* window, QWidget* content, const QString& name, int index = -1);
-    ~TextArea() override;
 
     // The whole text; lines are separated by LF.
     QString Text() const;

@@ -33,24 +33,6 @@ std::unique_ptr<TextDecoder> OpenTextDecoder(TextEncoding encoding) {
     Q_UNREACHABLE();
 }
 
-QString DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize) {
-    QString text;
-    // No encoding here gives more UTF-16 units than bytes.
-    text.reserve(bytes.size());
-    qsizetype at = 0;
-    do {
-        const QByteArrayView chunk = bytes.sliced(at, std::min(chunkSize, bytes.size() - at));
-        at += chunk.size();
-        if (!decoder.Decode(chunk, at == bytes.size(), text)) {
-            text.append(QChar(u'\uFFFD'));
-            break;
-        }
-    } while (at < bytes.size());
-    if (text.capacity() - text.size() > text.size() / 4)
-        text.squeeze();
-    return text;
-}
-
 void DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize,
                     const std::function<void(QStringView)>& take) {
     QString piece;
@@ -66,6 +48,16 @@ void DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkS
         if (!decoded)
             break;
     }
+}
+
+QString DecodeInChunks(TextDecoder& decoder, QByteArrayView bytes, qsizetype chunkSize) {
+    QString text;
+    // No encoding here gives more UTF-16 units than bytes.
+    text.reserve(bytes.size());
+    DecodeInChunks(decoder, bytes, chunkSize, [&text](QStringView piece) { text.append(piece); });
+    if (text.capacity() - text.size() > text.size() / 4)
+        text.squeeze();
+    return text;
 }
 
 } // namespace platform
