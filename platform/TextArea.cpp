@@ -237,6 +237,9 @@ void TextArea::ApplyWrap() {
 void TextArea::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     Send(Sci::SCI_SETREADONLY, readOnly);
+    // A text that cannot be typed into shows no caret, as a read-only text
+    // of the desktop does; it can still be selected.
+    Send(Sci::SCI_SETCARETSTYLE, readOnly ? Sci::CARETSTYLE_INVISIBLE : Sci::CARETSTYLE_LINE);
     UpdateDropAcceptance();
 }
 

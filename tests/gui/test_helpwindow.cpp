@@ -114,6 +114,11 @@ void TestHelpWindow::readOnlyButSelectable() {
     QTest::keyClick(area, Qt::Key_Backspace);
     QTest::keyClick(area, Qt::Key_Return);
     QCOMPARE(area->Text(), HelpText().replace(QChar(u'\r'), QChar(u'\n')));
+    // No caret invites typing there, while the comparison window's panes show theirs.
+    QCOMPARE(area->SendScintilla(QsciScintillaBase::SCI_GETCARETSTYLE),
+             long(QsciScintillaBase::CARETSTYLE_INVISIBLE));
+    QCOMPARE(DiffWin::Instance()->txtBox(0)->SendScintilla(QsciScintillaBase::SCI_GETCARETSTYLE),
+             long(QsciScintillaBase::CARETSTYLE_LINE));
 
     QTest::keySequence(area, QKeySequence::SelectAll);
     QTest::keySequence(area, QKeySequence::Copy);
