@@ -5,10 +5,7 @@
 paravue=${1:?usage: window_icon.sh PATH_TO_PARAVUE}
 source "$(dirname "$0")/harness.bash"
 
-"$paravue" &
-pid=$!
-smoke_pids+=("$pid")
-window=$(wait_for_comparison_window "$pid")
+start_program "$paravue"
 
 # xprop reads 250000 bytes of a property unless told more; 256 x 256 alone
 # takes 262152.
