@@ -48,6 +48,10 @@ else
     xvfb=$!
     exec 3>&-
 fi
+# Xvfb writes its display number once it listens, which takes a while on a
+# busy machine.
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$tool" "$work" "${programs[@]}"

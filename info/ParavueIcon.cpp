@@ -18,6 +18,14 @@ std::optional<QDir> applicationBundleResources() {
     return QDir(folder.filePath(QStringLiteral("Resources")));
 }
 
+// Installed, the program has no Resources folder: its picture is the icon
+// that the install puts into the desktop's icon theme, found from the
+// program's own folder (PREFIX/bin -> PREFIX/share/icons/...).
+QString installedPicture() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(PARAVUE_INSTALLED_PICTURE));
+}
+
 } // namespace
 
 platform::Picture ParavueIcon() {
@@ -28,7 +36,8 @@ platform::Picture ParavueIcon() {
     if (!resources)
         return nullptr;
     auto picture = std::make_shared<QImage>();
-    if (picture->load(resources->filePath(QStringLiteral("Paravue Icon.png")), "PNG"))
+    if (picture->load(resources->filePath(QStringLiteral("Paravue Icon.png")), "PNG") ||
+        picture->load(installedPicture(), "PNG"))
         pic = std::move(picture);
     return pic;
 }

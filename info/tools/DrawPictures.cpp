@@ -1,8 +1,8 @@
 // Build-time painter of the program's own pictures, drawn from plain shapes
 // so that no font or outside artwork is needed:
 //
-//   paravue_draw_pictures icon <file.png>     the 128 x 128 application picture
-//   paravue_draw_pictures cursor <file.png>   the 32 x 32 pointing hand
+//   paravue_draw_pictures icon SIZE <file.png>   the application picture, SIZE x SIZE
+//   paravue_draw_pictures cursor <file.png>      the 32 x 32 pointing hand
 //
 // The hand's hot spot, the tip of its index finger, is at (12, 1).
 
@@ -16,17 +16,20 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 // Two pages side by side with the comparison strip between them: light blue
 // for agreeing lines, an amber band joining a block of differing lines.
-QImage drawIcon() {
-    QImage image(128, 128, QImage::Format_ARGB32);
+// Drawn on a 128 x 128 grid, scaled to the size asked for.
+QImage drawIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 128.0, size / 128.0);
 
     QLinearGradient background(0, 0, 0, 128);
     background.setColorAt(0, QColor(0x3d, 0x5a, 0x80));
@@ -98,13 +101,16 @@ QImage drawCursor() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "icon") != 0 && std::strcmp(argv[1], "cursor") != 0)) {
-        std::fprintf(stderr, "usage: paravue_draw_pictures icon|cursor <file.png>\n");
+    const bool icon = argc == 4 && std::strcmp(argv[1], "icon") == 0 && std::atoi(argv[2]) > 0;
+    const bool cursor = argc == 3 && std::strcmp(argv[1], "cursor") == 0;
+    if (!icon && !cursor) {
+        std::fprintf(stderr, "usage: paravue_draw_pictures icon SIZE <file.png> | cursor <file.png>\n");
         return 1;
     }
-    const QImage image = std::strcmp(argv[1], "icon") == 0 ? drawIcon() : drawCursor();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-        std::fprintf(stderr, "paravue_draw_pictures: cannot write %s\n", argv[2]);
+    const QImage image = icon ? drawIcon(std::atoi(argv[2])) : drawCursor();
+    const char* file = argv[argc - 1];
+    if (!image.save(QString::fromLocal8Bit(file), "PNG")) {
+        std::fprintf(stderr, "paravue_draw_pictures: cannot write %s\n", file);
         return 1;
     }
     return 0;

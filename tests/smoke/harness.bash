@@ -72,3 +72,12 @@ wait_for_comparison_window() {
   done
   fail "no window titled テキスト比較 appeared"
 }
+
+# Starts the command $@ (the program), stopped at the end, and waits for its
+# comparison window: sets `pid` and `window`.
+start_program() {
+  "$@" &
+  pid=$!
+  smoke_pids+=("$pid")
+  window=$(wait_for_comparison_window "$pid")
+}

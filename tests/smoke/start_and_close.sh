@@ -5,10 +5,7 @@
 paravue=${1:?usage: start_and_close.sh PATH_TO_PARAVUE}
 source "$(dirname "$0")/harness.bash"
 
-"$paravue" &
-pid=$!
-smoke_pids+=("$pid")
-window=$(wait_for_comparison_window "$pid")
+start_program "$paravue"
 
 # Give the window the keyboard focus (there is no window manager) and press
 # the File menu's close shortcut.
