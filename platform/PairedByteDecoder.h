@@ -4,6 +4,7 @@
 #include <QString>
 #include <utility>
 
+#include "ByteByByteDecoding.h"
 #include "TextDecoder.h"
 
 namespace platform {
@@ -22,40 +23,37 @@ public:
     explicit PairedByteDecoder(const Table& table) : table_(table) {}
 
     bool Decode(QByteArrayView chunk, bool last, QString& text) override {
-        const qsizetype start = text.size();
-        // One character per byte at most, and one more for a carried lead
-        // byte that no trail byte follows.
-        text.resize(start + chunk.size() + 1);
-        QChar* const begin = text.data();
-        QChar* out = begin + start;
-        for (const char c : chunk) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (lead_ != 0) {
-                const unsigned char lead = std::exchange(lead_, 0);
-                if (table_.IsTrail(byte)) {
-                    const char16_t character = table_.Pair(lead, byte);
-                    *out++ = character;
-                    if (character != kReplacement || !table_.RereadsTrail(byte))
-                        continue;
-                } else {
+        DecodeByteByByte(
+            chunk, text, [this](unsigned char byte, QChar*& out) { readByte(byte, out); },
+            [this, last](QChar*& out) {
+                if (last && lead_ != 0) {
                     *out++ = kReplacement;
+                    lead_ = 0;
                 }
-            }
-            if (table_.IsLead(byte))
-                lead_ = byte;
-            else
-                *out++ = table_.Single(byte);
-        }
-        if (last && lead_ != 0) {
-            *out++ = kReplacement;
-            lead_ = 0;
-        }
-        text.truncate(out - begin);
+            });
         return true;
     }
 
 private:
     static constexpr char16_t kReplacement = u'\uFFFD';
+
+    void readByte(unsigned char byte, QChar*& out) {
+        if (lead_ != 0) {
+            const unsigned char lead = std::exchange(lead_, 0);
+            if (table_.IsTrail(byte)) {
+                const char16_t character = table_.Pair(lead, byte);
+                *out++ = character;
+                if (character != kReplacement || !table_.RereadsTrail(byte))
+                    return;
+            } else {
+                *out++ = kReplacement;
+            }
+        }
+        if (table_.IsLead(byte))
+            lead_ = byte;
+        else
+            *out++ = table_.Single(byte);
+    }
 
     const Table& table_;
     // A lead byte at the end of the previous chunk, or 0.
