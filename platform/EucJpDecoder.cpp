@@ -1,6 +1,6 @@
 #include "EucJpDecoder.h"
 
-#include "JisCharacterSet.h"
+#include "ByteByByteDecoding.h"
 
 namespace platform {
 namespace {
@@ -23,46 +23,41 @@ char16_t katakana(unsigned char byte) {
 } // namespace
 
 bool EucJpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
-    const JisCharacterSet& jisX0208 = JisCharacterSet::X0208();
-    const JisCharacterSet& jisX0212 = JisCharacterSet::X0212();
-    const qsizetype start = text.size();
-    // One character per byte at most, and one more for a character carried
-    // from the previous chunk that is cut short.
-    text.resize(start + chunk.size() + 1);
-    QChar* const begin = text.data();
-    QChar* out = begin + start;
-    for (const char c : chunk) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (lead_ != 0) {
-            if (isCellByte(byte)) {
-                if (lead_ == kSupplementary && row_ == 0) {
-                    row_ = byte;
-                    continue;
-                }
-                *out++ = lead_ == kKatakana        ? katakana(byte)
-                         : lead_ == kSupplementary ? jisX0212.Cell(row_ - 0xA0, byte - 0xA0)
-                                                   : jisX0208.Cell(lead_ - 0xA0, byte - 0xA0);
+    DecodeByteByByte(
+        chunk, text, [this](unsigned char byte, QChar*& out) { readByte(byte, out); },
+        [this, last](QChar*& out) {
+            if (last && lead_ != 0) {
+                *out++ = kReplacement;
                 lead_ = row_ = 0;
-                continue;
             }
-            *out++ = kReplacement;
+        });
+    return true;
+}
+
+void EucJpDecoder::readByte(unsigned char byte, QChar*& out) {
+    if (lead_ != 0) {
+        if (isCellByte(byte)) {
+            if (lead_ == kSupplementary && row_ == 0) {
+                row_ = byte;
+                return;
+            }
+            *out++ = lead_ == kKatakana        ? katakana(byte)
+                     : lead_ == kSupplementary ? jisX0212_.Cell(row_ - 0xA0, byte - 0xA0)
+                                               : jisX0208_.Cell(lead_ - 0xA0, byte - 0xA0);
             lead_ = row_ = 0;
+            return;
         }
-        if (byte < 0x80)
-            *out++ = char16_t(byte);
-        else if (byte == kKatakana || byte == kSupplementary || isCellByte(byte))
-            lead_ = byte;
-        else if (byte <= 0x9F)
-            *out++ = char16_t(byte);
-        else
-            *out++ = kReplacement;
-    }
-    if (last && lead_ != 0) {
         *out++ = kReplacement;
         lead_ = row_ = 0;
     }
-    text.truncate(out - begin);
-    return true;
+    if (byte < 0x80)
+        *out++ = char16_t(byte);
+    else if (byte == kKatakana || byte == kSupplementary || isCellByte(byte))
+        lead_ = byte;
+    else if (byte <= 0x9F)
+        *out++ = char16_t(byte);
+    else
+        *out++ = kReplacement;
 }
 
 } // namespace platform

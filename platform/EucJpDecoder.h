@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JisCharacterSet.h"
 #include "TextDecoder.h"
 
 namespace platform {
@@ -14,6 +15,10 @@ public:
     bool Decode(QByteArrayView chunk, bool last, QString& text) override;
 
 private:
+    void readByte(unsigned char byte, QChar*& out);
+
+    const JisCharacterSet& jisX0208_ = JisCharacterSet::X0208();
+    const JisCharacterSet& jisX0212_ = JisCharacterSet::X0212();
     // The first byte of a character begun at the end of the previous chunk,
     // or 0.
     unsigned char lead_ = 0;

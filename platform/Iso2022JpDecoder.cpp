@@ -6,6 +6,8 @@ namespace platform {
 namespace {
 
 constexpr char kEscape = '\x1b';
+constexpr char kShiftOut = '\x0e';
+constexpr char kShiftIn = '\x0f';
 constexpr QChar kReplacement = u'\uFFFD';
 
 // No escape sequence of ISO-2022-JP is longer; a longer one is taken as
@@ -14,7 +16,15 @@ constexpr qsizetype kLongestEscape = 8;
 
 // The converter takes the bytes between these as they are.
 bool endsTextRun(char byte) {
-    return byte == kEscape || byte == '\r' || byte == '\n';
+    return byte == kEscape || byte == '\r' || byte == '\n' || byte == kShiftOut || byte == kShiftIn;
+}
+
+// ESC ( F and ESC $ ( F designate G0; ESC ) F, ESC * F, ESC + F and their
+// 96-character forms ESC - F, ESC . F, ESC / F designate G1, G2 and G3, as
+// do the same after ESC $. `escape` is a complete escape sequence.
+bool designatesOtherThanG0(QByteArrayView escape) {
+    const char intermediate = escape.size() > 3 && escape[1] == '$' ? escape[2] : escape[1];
+    return intermediate >= ')' && intermediate <= '/' && intermediate != ',';
 }
 
 // An escape sequence is ESC, any number of intermediate bytes 0x20-0x2F and
@@ -55,6 +65,10 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
             if (!endLine(byte, text))
                 return false;
             ++at;
+        } else if (byte == kShiftOut || byte == kShiftIn) {
+            dropCutCharacter(text);
+            text.append(QLatin1Char(byte));
+            ++at;
         } else if (byte == kEscape) {
             const EscapeScan escape = scanEscape(chunk.sliced(at));
             if (escape.kind == EscapeScan::Cut && !last) {
@@ -87,10 +101,13 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
     return true;
 }
 
-// A known designation changes the set in force and shows nothing; anything
+// A known designation of G0 changes the set in force and shows nothing, as
+// does any designation of another set, which nothing here shows; anything
 // else shows as one U+FFFD and makes the set unknown.
 bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QString& text) {
     dropCutCharacter(text);
+    if (complete && designatesOtherThanG0(escape))
+        return true;
     if (complete) {
         const qsizetype before = text.size();
         if (!converter_.Decode(escape, false, text))
@@ -112,9 +129,12 @@ bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QStrin
 }
 
 // JIS X 0208 in its 1978 and 1983 designations, or JIS X 0212; ICU reads
-// every other set.
-JisSetDecoder* Iso2022JpDecoder::twoByteSetDesignatedBy(QByteArrayView escape) {
-    if (escape == QByteArrayView("\x1b$@") || escape == QByteArrayView("\x1b$B"))
+// every other set. ESC & @ announces that the designation after it is of the
+// 1990 revision, which has the same table; ICU takes a bare one for a
+// designation of JIS X 0208, so it is read as one here too.
+Iso2022JpDecoder::JisSetDecoder* Iso2022JpDecoder::twoByteSetDesignatedBy(QByteArrayView escape) {
+    if (escape == QByteArrayView("\x1b$@") || escape == QByteArrayView("\x1b$B") ||
+        escape == QByteArrayView("\x1b&@"))
         return &jisX0208_;
     if (escape == QByteArrayView("\x1b$(D"))
         return &jisX0212_;

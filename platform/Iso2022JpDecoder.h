@@ -3,7 +3,8 @@
 #include <QByteArray>
 
 #include "IcuDecoder.h"
-#include "JisSetDecoder.h"
+#include "JisCharacterSet.h"
+#include "PairedByteDecoder.h"
 #include "TextDecoder.h"
 
 namespace platform {
@@ -14,7 +15,10 @@ namespace platform {
 // designates no set known here, every byte up to the next escape sequence or
 // line end becomes U+FFFD: its characters are not shown as those of the set
 // in force before. The two-byte sets are read by the tables that Shift_JIS
-// and EUC-JP share, so that one text reads the same in all of them.
+// and EUC-JP share, so that one text reads the same in all of them. Only
+// the set designated to G0 is ever shown: SO and SI stay controls, as in
+// every other encoding, so that a set designated to G1, G2 or G3 changes
+// nothing.
 class Iso2022JpDecoder : public TextDecoder {
 public:
     Iso2022JpDecoder();
@@ -25,6 +29,7 @@ private:
     bool decodeEscape(QByteArrayView escape, bool complete, QString& text);
     bool endLine(char lineEnd, QString& text);
     void dropCutCharacter(QString& text);
+    using JisSetDecoder = PairedByteDecoder<JisCharacterSet>;
     JisSetDecoder* twoByteSetDesignatedBy(QByteArrayView escape);
 
     // Reads the escape sequences, and the text while no two-byte set is in

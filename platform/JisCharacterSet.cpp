@@ -12,14 +12,16 @@ bool isJisX0208Row(int row) {
     return (row >= 1 && row <= 8) || (row >= 16 && row <= 84);
 }
 
-// The cells for which IBM's Shift_JIS table gives a fullwidth form where
-// JIS X 0208 names the ordinary sign.
+// The cells for which IBM's Shift_JIS table parts from the mapping that the
+// standard publishes: the dash, which it reads as an em dash, and the signs
+// that it reads as their fullwidth forms.
 struct CellMapping {
     int row;
     int cell;
     char16_t character;
 };
 constexpr CellMapping kJisSigns[] = {
+    {1, 29, u'\u2015'}, // horizontal bar
     {1, 81, u'\u00A2'}, // cent sign
     {1, 82, u'\u00A3'}, // pound sign
     {2, 44, u'\u00AC'}, // not sign
@@ -43,8 +45,8 @@ JisCharacterSet::Decoded(const char* converter,
 
 // IBM's Shift_JIS table has the JIS X 0208 mappings that Windows-31J departs
 // from (the wave dash, the double vertical line, the minus sign), but also
-// the vendors' extensions and three fullwidth signs, which are set right
-// here.
+// the vendors' extensions, an em dash and three fullwidth signs, which are
+// set right here.
 const JisCharacterSet& JisCharacterSet::X0208() {
     static const JisCharacterSet set = [] {
         JisCharacterSet standard = Decoded("ibm-943_P130-1999", [](int row, int cell) {

@@ -17,6 +17,14 @@ constexpr SingleMapping kMacSingles[] = {
     {0x5C, u'\u00A5'}, // yen sign in place of the backslash
     {0x80, u'\\'},     {0xA0, u'\u00A0'}, {0xFD, u'\u00A9'}, {0xFE, u'\u2122'}, {0xFF, u'\u2026'},
 };
+// The single bytes that Windows reads but ICU's table of it leaves empty.
+constexpr SingleMapping kWindowsSingles[] = {
+    {0x80, u'\u0080'}, {0xA0, u'\uF8F0'}, {0xFD, u'\uF8F1'}, {0xFE, u'\uF8F2'}, {0xFF, u'\uF8F3'},
+};
+// The Mac reads the dash of JIS X 0208 as an em dash.
+constexpr unsigned char kDashLead = 0x81;
+constexpr unsigned char kDashTrail = 0x5C;
+constexpr char16_t kMacDash = u'\u2014';
 
 } // namespace
 
@@ -73,13 +81,19 @@ const ShiftJisTable& ShiftJisTable::MacJapanese() {
         ShiftJisTable mac = Standard();
         for (const SingleMapping& single : kMacSingles)
             mac.singles_[single.byte] = single.character;
+        mac.pairs_[pairIndex(kDashLead, kDashTrail)] = kMacDash;
         return mac;
     }();
     return table;
 }
 
 const ShiftJisTable& ShiftJisTable::Windows() {
-    static const ShiftJisTable table = fromIcu("windows-31j");
+    static const ShiftJisTable table = [] {
+        ShiftJisTable windows = fromIcu("windows-31j");
+        for (const SingleMapping& single : kWindowsSingles)
+            windows.singles_[single.byte] = single.character;
+        return windows;
+    }();
     return table;
 }
 

@@ -15,10 +15,12 @@ public:
     // Shift_JIS with the mappings of the JIS X 0208 standard, which EUC-JP
     // and ISO-2022-JP share.
     static const ShiftJisTable& Standard();
-    // Shift_JIS with the Mac's own single bytes.
+    // Shift_JIS with the Mac's own single bytes and its own reading of the
+    // dash, 0x815C, as U+2014 EM DASH.
     static const ShiftJisTable& MacJapanese();
     // Windows-31J, the Shift_JIS of code page 932 with NEC's and IBM's
-    // extensions.
+    // extensions, and the single bytes 0x80, 0xA0 and 0xFD-0xFF as Windows
+    // reads them.
     static const ShiftJisTable& Windows();
 
     static bool IsLead(unsigned char byte) {
@@ -27,6 +29,9 @@ public:
     static bool IsTrail(unsigned char byte) {
         return byte >= kFirstTrail && byte <= kLastTrail && byte != 0x7F;
     }
+    // Trail bytes 0x40-0x7E are ASCII letters and signs as well: after a
+    // pair that stands for nothing they are read again on their own.
+    static bool RereadsTrail(unsigned char byte) { return byte < 0x80; }
 
     struct BytePair {
         unsigned char lead;

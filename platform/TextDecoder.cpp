@@ -6,8 +6,9 @@
 #include "EucJpDecoder.h"
 #include "IcuDecoder.h"
 #include "Iso2022JpDecoder.h"
-#include "JisSetDecoder.h"
-#include "ShiftJisDecoder.h"
+#include "JisCharacterSet.h"
+#include "PairedByteDecoder.h"
+#include "ShiftJisTable.h"
 
 namespace platform {
 
@@ -16,17 +17,17 @@ std::unique_ptr<TextDecoder> OpenTextDecoder(TextEncoding encoding) {
     case TextEncoding::Kind::UTF8:
         return std::make_unique<IcuDecoder>("UTF-8");
     case TextEncoding::Kind::ShiftJIS:
-        return std::make_unique<ShiftJisDecoder>(ShiftJisTable::Standard());
+        return std::make_unique<PairedByteDecoder<ShiftJisTable>>(ShiftJisTable::Standard());
     case TextEncoding::Kind::MacJapanese:
-        return std::make_unique<ShiftJisDecoder>(ShiftJisTable::MacJapanese());
+        return std::make_unique<PairedByteDecoder<ShiftJisTable>>(ShiftJisTable::MacJapanese());
     case TextEncoding::Kind::EUCJapanese:
         return std::make_unique<EucJpDecoder>();
     case TextEncoding::Kind::JISX0212:
-        return std::make_unique<JisSetDecoder>(JisCharacterSet::X0212());
+        return std::make_unique<PairedByteDecoder<JisCharacterSet>>(JisCharacterSet::X0212());
     case TextEncoding::Kind::ISO2022JP:
         return std::make_unique<Iso2022JpDecoder>();
     case TextEncoding::Kind::DOSJapanese:
-        return std::make_unique<ShiftJisDecoder>(ShiftJisTable::Windows());
+        return std::make_unique<PairedByteDecoder<ShiftJisTable>>(ShiftJisTable::Windows());
     case TextEncoding::Kind::ASCII:
         return std::make_unique<IcuDecoder>("US-ASCII");
     }

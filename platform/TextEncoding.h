@@ -50,7 +50,8 @@ constexpr TextEncoding ShiftJIS() {
     return TextEncoding(TextEncoding::Kind::ShiftJIS);
 }
 // Shift_JIS with the Mac single-byte differences: 0x5C is the yen sign and
-// 0x80, 0xA0, 0xFD-0xFF are backslash, no-break space, ©, ™ and ….
+// 0x80, 0xA0, 0xFD-0xFF are backslash, no-break space, ©, ™ and …; the dash
+// 0x815C is U+2014 EM DASH where the other rows read U+2015.
 constexpr TextEncoding MacJapanese() {
     return TextEncoding(TextEncoding::Kind::MacJapanese);
 }
@@ -71,7 +72,8 @@ constexpr TextEncoding JISX0212() {
 constexpr TextEncoding ISO2022JP() {
     return TextEncoding(TextEncoding::Kind::ISO2022JP);
 }
-// Code page 932 (Windows-31J), with ASCII in bytes 0x00-0x7F.
+// Code page 932 (Windows-31J), with ASCII in bytes 0x00-0x7F and 0x80, 0xA0,
+// 0xFD-0xFF as Windows reads them (U+0080, U+F8F0-U+F8F3).
 constexpr TextEncoding DOSJapanese() {
     return TextEncoding(TextEncoding::Kind::DOSJapanese);
 }

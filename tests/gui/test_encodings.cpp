@@ -44,6 +44,10 @@ private slots:
     void jisX0212CellsReadAlike_data();
     void jisX0212CellsReadAlike();
     void macJapaneseSingleBytes();
+    void singleBytesAboveAscii_data();
+    void singleBytesAboveAscii();
+    void emptyPairsGiveBackAsciiTrailBytes_data();
+    void emptyPairsGiveBackAsciiTrailBytes();
     void eucJp_data();
     void eucJp();
     void jisX0212Pairs();
@@ -100,13 +104,15 @@ void TestEncodings::shiftJisFamilyPairs_data() {
                            "\x88\x9f\x93\xfa\x96\x7b\x8c\xea\xea\xa3\xea\xa4"
                            "\x87\x40\xed\x40\xfa\x40\xf0\x40"
                            "\xb1");
-    const QString standard = QStringLiteral("\u2014\u301C\u2016\u2212\u00A2\u00A3\u00AC"
+    const QString standard = QStringLiteral("\u2015\u301C\u2016\u2212\u00A2\u00A3\u00AC"
                                             "\uFF3C\uFFE3\uFFE5"
                                             "亜日本語凜熙"
-                                            "\uFFFD\uFFFD\uFFFD\uFFFD"
+                                            "\uFFFD@\uFFFD@\uFFFD@\uFFFD@"
                                             "ｱ");
     QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << bytes << standard;
-    QTest::newRow("Mac OS Japanese") << Encodings::MacJapanese() << bytes << standard;
+    // The Mac reads the dash cell as an em dash.
+    QTest::newRow("Mac OS Japanese")
+        << Encodings::MacJapanese() << bytes << QString(standard).replace(u'\u2015', u'\u2014');
     QTest::newRow("Windows-31J") << Encodings::DOSJapanese() << bytes
                                  << QStringLiteral("\u2015\uFF5E\u2225\uFF0D\uFFE0\uFFE1\uFFE2"
                                                    "\uFF3C\uFFE3\uFFE5"
@@ -131,21 +137,20 @@ void TestEncodings::jisX0208CellsReadAlike_data() {
     // last rows, then NEC's row 13 and IBM's row 89.
     const QByteArray shiftJis("\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xca"
                               "\x81\x5c\x88\x9f\x93\xfa\x96\x7b\x8c\xea\xea\xa4"
-                              "\x87\x40\xed\x40");
+                              "\x87\x80\xed\x80");
     QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << shiftJis;
-    QTest::newRow("Mac OS Japanese") << Encodings::MacJapanese() << shiftJis;
     QTest::newRow("EUC-JP") << Encodings::EUCJapanese()
                             << QByteArray("\xa1\xc1\xa1\xc2\xa1\xdd\xa1\xf1\xa1\xf2\xa2\xcc"
                                           "\xa1\xbd\xb0\xa1\xc6\xfc\xcb\xdc\xb8\xec\xf4\xa6"
-                                          "\xad\xa1\xf9\xa1");
+                                          "\xad\xe0\xf9\xe0");
     QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP()
-                                 << QByteArray("\x1b$B!A!B!]!q!r\"L!=0!F|K\\8lt&-!y!\x1b(B");
+                                 << QByteArray("\x1b$B!A!B!]!q!r\"L!=0!F|K\\8lt&-`y`\x1b(B");
 }
 
 void TestEncodings::jisX0208CellsReadAlike() {
     QFETCH(TextEncoding, encoding);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encoding.Decode(bytes), QStringLiteral("\u301C\u2016\u2212\u00A2\u00A3\u00AC\u2014"
+    QCOMPARE(encoding.Decode(bytes), QStringLiteral("\u301C\u2016\u2212\u00A2\u00A3\u00AC\u2015"
                                                     "亜日本語熙\uFFFD\uFFFD"));
 }
 
@@ -173,9 +178,60 @@ void TestEncodings::macJapaneseSingleBytes() {
     expected.replace(u'\\', u'\u00A5');
     expected += QStringLiteral("\u00A5\\\u00A0\u00A9\u2122\u2026ソ");
     QCOMPARE(Encodings::MacJapanese().Decode(bytes), expected);
-    // Shift_JIS itself knows none of the Mac single bytes.
-    QCOMPARE(Encodings::ShiftJIS().Decode("\x5c\x80\xa0\xfd\xfe\xff"),
-             QStringLiteral("\\\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"));
+}
+
+void TestEncodings::singleBytesAboveAscii_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QString>("text");
+
+    // Shift_JIS itself leaves them empty; the Mac and Windows give them
+    // characters of their own (Windows's in the private use area).
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS()
+                               << QStringLiteral("\\\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("Mac OS Japanese")
+        << Encodings::MacJapanese() << QStringLiteral("\u00A5\\\u00A0\u00A9\u2122\u2026");
+    QTest::newRow("Windows-31J") << Encodings::DOSJapanese()
+                                 << QStringLiteral("\\\u0080\uF8F0\uF8F1\uF8F2\uF8F3");
+}
+
+void TestEncodings::singleBytesAboveAscii() {
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QString, text);
+    QCOMPARE(encoding.Decode("\x5c\x80\xa0\xfd\xfe\xff"), text);
+}
+
+void TestEncodings::emptyPairsGiveBackAsciiTrailBytes_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    // A pair that stands for nothing becomes U+FFFD; a trail byte that is
+    // ASCII is then read again on its own, so that it is not lost.
+    QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << QByteArray("\x85\x41\x42\x43")
+                               << QStringLiteral("\uFFFDABC");
+    QTest::newRow("Shift_JIS user-defined row")
+        << Encodings::ShiftJIS() << QByteArray("\xf0\x7e\xf0\x80\n")
+        << QStringLiteral("\uFFFD~\uFFFD\n");
+    QTest::newRow("Shift_JIS 8-bit trail byte")
+        << Encodings::ShiftJIS() << QByteArray("\x85\x9f\x42") << QStringLiteral("\uFFFDB");
+    QTest::newRow("Mac OS Japanese")
+        << Encodings::MacJapanese() << QByteArray("\x85\x41\x42\x85\x5c")
+        << QStringLiteral("\uFFFDAB\uFFFD\u00A5");
+    QTest::newRow("Windows-31J") << Encodings::DOSJapanese() << QByteArray("\x85\x41\x42\x43")
+                                 << QStringLiteral("\uFFFDABC");
+    QTest::newRow("Windows-31J last row")
+        << Encodings::DOSJapanese() << QByteArray("\xef\x5c\xef\xfc")
+        << QStringLiteral("\uFFFD\\\uFFFD");
+    // Bytes 0x21-0x7E are only ever halves of a pair there.
+    QTest::newRow("JIS X 0212") << Encodings::JISX0212() << QByteArray("\x22\x21\x30\x21")
+                                << QStringLiteral("\uFFFD丂");
+}
+
+void TestEncodings::emptyPairsGiveBackAsciiTrailBytes() {
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(encoding.Decode(bytes), text);
 }
 
 void TestEncodings::jisX0212Pairs() {
@@ -238,6 +294,30 @@ void TestEncodings::iso2022Jp_data() {
         << QByteArray("\x1b$B$3 $3\t$\t\x1b(B") << QStringLiteral("こ こ\t\uFFFD\t");
     QTest::newRow("8-bit bytes between pairs")
         << QByteArray("\x1b$B$3\xa4\xa2$3\x1b(B") << QStringLiteral("こ\uFFFD\uFFFDこ");
+    // ESC & @ announces the revised JIS X 0208, which reads as the set does:
+    // wave dash and dash as the standard maps them, NEC's and IBM's cells
+    // empty.
+    QTest::newRow("announced revision")
+        << QByteArray("\x1b&@\x1b$B!A!=-!y!\x1b(Bx") << QStringLiteral("〜―\uFFFD\uFFFDx");
+    QTest::newRow("bare announcement")
+        << QByteArray("\x1b&@!A!=-!y!\x1b(Bx") << QStringLiteral("〜―\uFFFD\uFFFDx");
+    // Nothing invokes a set designated to G1: SO and SI stay controls.
+    QTest::newRow("SO and SI") << QByteArray("a\x0e"
+                                             "b\x0f"
+                                             "c")
+                               << QStringLiteral("a\x0e"
+                                                 "b\x0f"
+                                                 "c");
+    QTest::newRow("SO and SI between pairs")
+        << QByteArray("\x1b$B$3\x0e$3\x0f$\x0e\x1b(B") << QStringLiteral("こ\x0eこ\x0f\uFFFD\x0e");
+    QTest::newRow("G1 designation") << QByteArray("\x1b$)Cabc\x0e"
+                                                  "d")
+                                    << QStringLiteral("abc\x0e"
+                                                      "d");
+    QTest::newRow("G1 designation in a two-byte set")
+        << QByteArray("\x1b$B$3\x1b)I$3\x1b-A$3\x1b(B") << QStringLiteral("こここ");
+    QTest::newRow("G2 and G3 designations")
+        << QByteArray("\x1b.Aa\x1b$+Db\x1b*Bc") << QStringLiteral("abc");
 }
 
 void TestEncodings::iso2022Jp() {
@@ -269,16 +349,14 @@ void TestEncodings::invalidBytesBecomeReplacementCharacters_data() {
                                             << QByteArray("a\xff"
                                                           "b")
                                             << QStringLiteral("a\uFFFDb");
-    QTest::newRow("cp932") << Encodings::DOSJapanese() << QByteArray("\xfd\x82")
-                           << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("cp932") << Encodings::DOSJapanese() << QByteArray("\x82\n\x82")
+                           << QStringLiteral("\uFFFD\n\uFFFD");
     QTest::newRow("ASCII 8-bit bytes")
         << Encodings::ASCII() << QByteArray("a\x80\xff") << QStringLiteral("a\uFFFD\uFFFD");
     QTest::newRow("JIS X 0212 8-bit byte")
         << Encodings::JISX0212() << QByteArray("\xb0\xa1") << QStringLiteral("\uFFFD\uFFFD");
     QTest::newRow("JIS X 0212 half pair")
         << Encodings::JISX0212() << QByteArray("0\n0") << QStringLiteral("\uFFFD\n\uFFFD");
-    QTest::newRow("JIS X 0212 unassigned pair")
-        << Encodings::JISX0212() << QByteArray("\x22\x21") << QStringLiteral("\uFFFD");
 }
 
 void TestEncodings::invalidBytesBecomeReplacementCharacters() {
@@ -309,12 +387,12 @@ void TestEncodings::asciiBytesStandForThemselves_data() {
     QString macText = asciiText;
     macText[0x5C] = u'\u00A5';
     QTest::newRow("Mac OS Japanese") << Encodings::MacJapanese() << ascii << macText;
-    // Bytes 0x21-0x7E are halves of characters there; ESC, SO and SI switch
-    // sets in ISO-2022-JP.
+    // Bytes 0x21-0x7E are halves of characters there; ESC starts escape
+    // sequences in ISO-2022-JP.
     QTest::newRow("JIS X 0212") << Encodings::JISX0212() << controls
                                 << QString::fromLatin1(controls);
     QByteArray iso2022Bytes = ascii;
-    iso2022Bytes.remove(0x1B, 1).remove(0x0E, 2);
+    iso2022Bytes.remove(0x1B, 1);
     QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << iso2022Bytes
                                  << QString::fromLatin1(iso2022Bytes);
 }
@@ -336,13 +414,14 @@ void TestEncodings::charactersStraddleChunks_data() {
     const QString withHalfWidth = text + QStringLiteral("ｶﾅ");
     const QString utf8Text = withHalfWidth + QStringLiteral("é😀");
     QTest::newRow("UTF-8") << Encodings::UTF8() << IcuEncode("UTF-8", utf8Text) << utf8Text;
-    // Ending on a lead byte.
     const QString shiftJisText = withHalfWidth + QStringLiteral("〜");
-    const QByteArray shiftJis = IcuEncode("ibm-943_P130-1999", shiftJisText) + "\x82";
+    // Ending on a lead byte, after an empty pair whose trail byte is read
+    // again.
+    const QByteArray shiftJis = IcuEncode("ibm-943_P130-1999", shiftJisText) + "\x85\x41\x82";
     QTest::newRow("Shift_JIS") << Encodings::ShiftJIS() << shiftJis
-                               << shiftJisText + QStringLiteral("\uFFFD");
+                               << shiftJisText + QStringLiteral("\uFFFDA\uFFFD");
     QTest::newRow("Mac OS Japanese")
-        << Encodings::MacJapanese() << shiftJis << shiftJisText + QStringLiteral("\uFFFD");
+        << Encodings::MacJapanese() << shiftJis << shiftJisText + QStringLiteral("\uFFFDA\uFFFD");
     // Ending on a supplementary kanji cut short.
     const QString eucText = withHalfWidth + QStringLiteral("丂");
     QTest::newRow("EUC-JP") << Encodings::EUCJapanese()
@@ -352,8 +431,10 @@ void TestEncodings::charactersStraddleChunks_data() {
                                 << QStringLiteral("丂\r\n丄\uFFFD");
     // Escape sequences straddle the seams too.
     const QString isoText = text + QStringLiteral("丂a");
-    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP() << IcuEncode("ISO-2022-JP-1", isoText)
-                                 << isoText;
+    QTest::newRow("ISO-2022-JP") << Encodings::ISO2022JP()
+                                 << IcuEncode("ISO-2022-JP-1", isoText) +
+                                        "\x1b&@\x1b$B!=\x1b)I\x1b(Bx\x0e"
+                                 << isoText + QStringLiteral("―x\x0e");
     const QString windowsText = withHalfWidth + QStringLiteral("①");
     QTest::newRow("Windows-31J") << Encodings::DOSJapanese()
                                  << IcuEncode("windows-31j", windowsText) << windowsText;

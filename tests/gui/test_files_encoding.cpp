@@ -189,20 +189,19 @@ void TestEncodingMenus::shiftJisRowsMatchUtf8_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("utf8Text");
 
-    // What a Shift_JIS file with a wave dash and a minus sign says, written
-    // in UTF-8 by a program that follows JIS X 0208, or Windows.
-    const QString jis = kJapanese + QStringLiteral("〜−\n");
-    const QString windows = kJapanese + QStringLiteral("～－\n");
-    QTest::newRow("Shift_JIS") << 1 << jis;
-    QTest::newRow("Mac OS Japanese") << 2 << jis;
-    QTest::newRow("Windows(DOS)") << 6 << windows;
+    // What a Shift_JIS file with a wave dash, a minus sign and a horizontal
+    // bar says, written in UTF-8 by a program that follows JIS X 0208, the
+    // Mac or Windows.
+    QTest::newRow("Shift_JIS") << 1 << kJapanese + QStringLiteral("〜−―\n");
+    QTest::newRow("Mac OS Japanese") << 2 << kJapanese + QStringLiteral("〜−—\n");
+    QTest::newRow("Windows(DOS)") << 6 << kJapanese + QStringLiteral("～－―\n");
 }
 
 void TestEncodingMenus::shiftJisRowsMatchUtf8() {
     QFETCH(int, row);
     QFETCH(QString, utf8Text);
     load(WriteFile(dir_, QStringLiteral("sjis.txt"),
-                   IcuEncode("Shift_JIS", kJapanese) + "\x81\x60\x81\x7c\n"),
+                   IcuEncode("Shift_JIS", kJapanese) + "\x81\x60\x81\x7c\x81\x5c\n"),
          0);
     load(WriteFile(dir_, QStringLiteral("utf8.txt"), utf8Text.toUtf8()), 1);
     ChooseEncoding(window_, 0, row);
@@ -214,25 +213,27 @@ void TestEncodingMenus::jisRowsMatchShiftJis_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("bytes");
 
-    // The wave dash, the double vertical line, the minus and the cent sign,
-    // which Windows reads otherwise.
+    // The wave dash, the double vertical line, the minus, the cent sign and
+    // the horizontal bar, which Windows or the Mac read otherwise.
     QTest::newRow("EUC-JP") << 3
                             << IcuEncode("EUC-JP", kJapanese) +
-                                   "\xa1\xc1\xa1\xc2\xa1\xdd\xa1\xf1\n";
+                                   "\xa1\xc1\xa1\xc2\xa1\xdd\xa1\xf1\xa1\xbd\n";
     QTest::newRow("ISO-2022-JP") << 5
-                                 << IcuEncode("ISO-2022-JP", kJapanese) + "\x1b$B!A!B!]!q\x1b(B\n";
+                                 << IcuEncode("ISO-2022-JP", kJapanese) +
+                                        "\x1b$B!A!B!]!q!=\x1b(B\n";
 }
 
 void TestEncodingMenus::jisRowsMatchShiftJis() {
     QFETCH(int, row);
     QFETCH(QByteArray, bytes);
-    load(WriteFile(dir_, QStringLiteral("sjis.txt"),
-                   IcuEncode("Shift_JIS", kJapanese) + "\x81\x60\x81\x61\x81\x7c\x81\x91\n"),
-         0);
+    load(
+        WriteFile(dir_, QStringLiteral("sjis.txt"),
+                  IcuEncode("Shift_JIS", kJapanese) + "\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x5c\n"),
+        0);
     load(WriteFile(dir_, QStringLiteral("other.txt"), bytes), 1);
     ChooseEncoding(window_, 0, 1);
     ChooseEncoding(window_, 1, row);
-    QCOMPARE(window_->txtBox(1)->Text(), kJapanese + QStringLiteral("〜‖−¢\n"));
+    QCOMPARE(window_->txtBox(1)->Text(), kJapanese + QStringLiteral("〜‖−¢―\n"));
     QVERIFY(window_->SameFilm()->Visible());
     QCOMPARE(window_->SameFilm()->Caption(), QStringLiteral("All lines same !!"));
 }
