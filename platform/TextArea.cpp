@@ -9,6 +9,7 @@
 
 #include "Fonts.h"
 #include "PaneDocumentLoader.h"
+#include "TextFieldKeys.h"
 
 namespace platform {
 
@@ -51,6 +52,7 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     for (int margin = 0; margin < kMarginCount; ++margin)
         Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+    TextFieldKeys::Apply(*this);
     // Each line on screen keeps its lay-out between paints. By default the
     // component keeps one lay-out, which every other line on screen takes
     // over, so a very long line was laid out whole again at every paint.
@@ -432,7 +434,9 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QsciScintillaBase::keyPressEvent(event);
+    QKeyEvent typed = TextFieldKeys::Typed(*event);
+    QsciScintillaBase::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
 }
 
 bool TextArea::focusNextPrevChild(bool next) {
