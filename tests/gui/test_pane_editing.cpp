@@ -14,6 +14,7 @@
 
 #include "AppTestMain.h"
 #include "ComparisonTestSupport.h"
+#include "app/MenuBar1.h"
 
 using comparison_test::Blocks;
 using comparison_test::ShowTexts;
@@ -38,6 +39,64 @@ void Press(TextArea* pane, const QString& keys) {
         const QKeyCombination chord = sequence[i];
         QTest::keyClick(pane, chord.key(), chord.keyboardModifiers());
     }
+}
+
+// Whether the pane shows a selection: some pixel has the selection's colour.
+bool ShowsSelection(TextArea* pane) {
+    const QColor highlight = pane->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage image = pane->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == highlight)
+                return true;
+    return false;
+}
+
+platform::MenuItem* EditMenu() {
+    return MenuBar1::Instance()->Lookup(QStringLiteral("EditMenu"));
+}
+
+struct ShownItem {
+    QString text;
+    QKeySequence shortcut;
+    bool enabled;
+    bool operator==(const ShownItem&) const = default;
+};
+
+char* toString(const ShownItem& item) {
+    return QTest::toString(QStringLiteral("%1 [%2]%3").arg(item.text, item.shortcut.toString(),
+                                                        item.enabled ? QString() : " disabled"));
+}
+
+// The items of the menu that a right click on the text brings up, read while
+// it is open; then the menu is closed.
+QList<ShownItem> ContextMenuItems(TextArea* text) {
+    QList<ShownItem> items;
+    bool shown = false;
+    QTimer::singleShot(0, text, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            for (const QAction* action : menu->actions())
+                items.append({action->text(), action->shortcut(), action->isEnabled()});
+            menu->close();
+        }
+    });
+    const QPoint at(20, 5);
+    QTest::mouseClick(text->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, text->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(text->viewport(), &event);
+    if (!QTest::qWaitFor([&] { return shown; }, 2000))
+        qWarning("no menu came up");
+    return items;
+}
+
+// The Edit menu's items, enabled as it would be now.
+QList<ShownItem> EditMenuItems() {
+    MenuBar1::Instance()->UpdateEnabled();
+    QList<ShownItem> items;
+    for (const QAction* action : EditMenu()->Menu()->actions())
+        items.append({action->text(), action->shortcut(), action->isEnabled()});
+    return items;
 }
 
 } // namespace
@@ -141,6 +200,107 @@ private slots:
         QCOMPARE(left_->Text(), expected);
         if (caret >= 0)
             QCOMPARE(Selection(*left_).second, caret);
+    }
+
+    // While a menu is open over the text, the selection that its commands
+    // act on stays in sight; it goes when another control takes the focus.
+    void selectionStaysInSightWhileAMenuIsOpen() {
+        left_->SetText(QStringLiteral("one two"));
+        left_->SetSelection(0, 3);
+        QVERIFY(ShowsSelection(left_));
+        QMenu* edit = EditMenu()->Menu();
+        edit->popup(left_->mapToGlobal(QPoint(10, 10)));
+        QTRY_COMPARE(QApplication::activePopupWidget(), edit);
+        QVERIFY(ShowsSelection(left_));
+        edit->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(ShowsSelection(left_));
+        win_->txtBox(1)->setFocus();
+        QTRY_VERIFY(!left_->hasFocus());
+        QVERIFY(!ShowsSelection(left_));
+    }
+
+    // A right click brings up the Edit menu's commands, with their labels,
+    // shortcuts and enabling, on the panes and on the read-only texts.
+    void rightClickOffersTheEditCommands() {
+        const QList<QString> labels = {QStringLiteral("&Undo"), QString(), QStringLiteral("Cu&t"),
+                                       QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+                                       QStringLiteral("&Delete"), QString(),
+                                       QStringLiteral("Select &All"), QString()};
+        left_->SetText(QStringLiteral("one two"));
+        left_->SetSelection(0, 3);
+        QList<ShownItem> expected = EditMenuItems();
+        QList<ShownItem> items = ContextMenuItems(left_);
+        QCOMPARE(items, expected);
+        QList<QString> shownLabels;
+        for (const ShownItem& item : items)
+            shownLabels.append(item.text);
+        QCOMPARE(shownLabels, labels);
+        QVERIFY(items[2].enabled); // Cut: there is a selection
+        QCOMPARE(items[2].shortcut, QKeySequence(QStringLiteral("Ctrl+X")));
+
+        win_->activateWindow(); // the offscreen platform does not give it back
+        QVERIFY(QTest::qWaitForWindowActive(win_));
+        TextArea* title = win_->titleBox(0);
+        title->setFocus();
+        title->SelectAll();
+        expected = EditMenuItems();
+        items = ContextMenuItems(title);
+        QCOMPARE(items, expected);
+        QVERIFY(!items[0].enabled && !items[2].enabled && !items[4].enabled && !items[5].enabled);
+        QVERIFY(items[3].enabled && items[7].enabled); // Copy, Select All
+    }
+
+    // Text dragged from one pane and dropped on the other is copied there:
+    // the pane it came from keeps it.
+    void dropFromTheOtherPaneCopies() {
+        TextArea* right = win_->txtBox(1);
+        right->SetText(QStringLiteral("right"));
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("left "));
+        const QPoint at(2, 2);
+        const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at, offered, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(right->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(at, offered, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(right->viewport(), &move);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, offered, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(right->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction); // the source deletes nothing
+        QCOMPARE(right->Text(), QStringLiteral("left right"));
+    }
+
+    // Text that an input method is still composing is shown in the pane but
+    // is no part of its text until it is committed: nothing is compared.
+    void composedTextReachesTheComparisonOnlyWhenCommitted() {
+        ShowTexts(*win_, QStringLiteral("ab\ncd"), QStringLiteral("ab\ncd"));
+        left_->SetSelection(2, 2);
+        const auto compose = [this](const QString& preedit, const QString& commit) {
+            QInputMethodEvent event(preedit, {});
+            event.setCommitString(commit);
+            QApplication::sendEvent(left_, &event);
+        };
+        compose(QStringLiteral("か"), QString());
+        compose(QStringLiteral("かな"), QString());
+        QVERIFY(left_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) > 5); // shown in place
+        QVERIFY(!DiffWinInspector::dirty(*win_));
+        QCOMPARE(left_->Text(), QStringLiteral("ab\ncd"));
+        QVERIFY(left_->SameText(*win_->txtBox(1)));
+        const TextArea::LineViews lines = left_->Lines();
+        QCOMPARE(lines.lines, (std::vector<std::string_view>{"ab", "cd"}));
+        win_->Timer1()->RaiseAction();
+        QVERIFY(Blocks(*win_).empty());
+
+        compose(QString(), QStringLiteral("仮名"));
+        QCOMPARE(left_->Text(), QStringLiteral("ab仮名\ncd"));
+        QVERIFY(DiffWinInspector::dirty(*win_));
+        win_->Timer2()->RaiseAction();
+        win_->Timer1()->RaiseAction();
+        QCOMPARE(Blocks(*win_), (std::vector<comparison_test::Block>{{0, 0, 0, 0}}));
     }
 };
 
