@@ -259,15 +259,17 @@ private slots:
         QMimeData dragged;
         dragged.setText(QStringLiteral("left "));
         const QPoint at(2, 2);
+        // The component's drags propose a move, as Shift does here.
         const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
-        QDragEnterEvent enter(at, offered, &dragged, Qt::LeftButton, Qt::NoModifier);
+        const Qt::KeyboardModifiers held = Qt::ShiftModifier;
+        QDragEnterEvent enter(at, offered, &dragged, Qt::LeftButton, held);
         QApplication::sendEvent(right->viewport(), &enter);
         QVERIFY(enter.isAccepted());
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
-        QDragMoveEvent move(at, offered, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, offered, &dragged, Qt::LeftButton, held);
         QApplication::sendEvent(right->viewport(), &move);
         QCOMPARE(move.dropAction(), Qt::CopyAction);
-        QDropEvent drop(at, offered, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(at, offered, &dragged, Qt::LeftButton, held);
         QApplication::sendEvent(right->viewport(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction); // the source deletes nothing
