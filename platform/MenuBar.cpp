@@ -68,6 +68,11 @@ bool MenuBar::DoDefault(const MenuItem& item) {
     return true;
 }
 
+MenuItem* MenuBar::EditMenu() {
+    MenuItem* undo = Lookup(QStringLiteral("EditUndo"));
+    return undo ? undo->Parent() : nullptr;
+}
+
 void MenuBar::UpdateEnabled() {
     const EditableText* text = EditableText::Focused();
     const bool editable = text && text->IsEditable();

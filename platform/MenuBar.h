@@ -30,6 +30,8 @@ public:
     static bool DoDefault(const MenuItem& item);
     // Enables the items as the window in front and the focused text allow.
     void UpdateEnabled();
+    // The menu that holds the Edit commands carried out by DoDefault, or null.
+    MenuItem* EditMenu();
 };
 
 } // namespace platform

@@ -2,13 +2,16 @@
 
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <algorithm>
 #include <cstring>
 
+#include "EditContextMenu.h"
 #include "Fonts.h"
 #include "PaneDocumentLoader.h"
+#include "TextFieldKeys.h"
 
 namespace platform {
 
@@ -44,6 +47,15 @@ qsizetype ExpectedUtf8Size(qsizetype size, TextEncoding encoding) {
 constexpr long kSteadyCaretLineBytes = 100000;
 constexpr int kCaretBlinkMilliseconds = 500;
 
+// Text dragged in from elsewhere is copied: the pane or program that it comes
+// from keeps it, so that a drag never takes a line out of the other text.
+// Within one pane a drag moves the text, unless the user asks for a copy.
+void CopyUnlessFrom(const QObject* pane, QDropEvent& event) {
+    if (event.isAccepted() && event.source() != pane &&
+        (event.possibleActions() & Qt::CopyAction))
+        event.setDropAction(Qt::CopyAction);
+}
+
 } // namespace
 
 TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
@@ -51,6 +63,7 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     for (int margin = 0; margin < kMarginCount; ++margin)
         Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+    TextFieldKeys::Apply(*this);
     // Each line on screen keeps its lay-out between paints. By default the
     // component keeps one lay-out, which every other line on screen takes
     // over, so a very long line was laid out whole again at every paint.
@@ -63,11 +76,13 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
                    int, int) {
                 if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
                     return;
+                const bool committed =
+                    composition_.Note(type & Sci::SC_MOD_INSERTTEXT, position, length);
                 if (type & Sci::SC_MOD_INSERTTEXT)
                     NoteInsertedLines(position, length, linesAdded);
                 if (!multiline_)
                     ApplyAlignment();
-                if (TextChange)
+                if (TextChange && committed)
                     TextChange();
             });
     SetBorder(true);
@@ -80,6 +95,7 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
 void TextArea::ShowDocument(void* document, std::size_t longestLine) {
     Send(Sci::SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
     Send(Sci::SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));
+    composition_.Clear();
     // Code page, line end, read-only state and the UTF-16 line index belong
     // to the document.
     Send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
@@ -151,7 +167,8 @@ std::string_view TextArea::Utf8() const {
 }
 
 QString TextArea::Text() const {
-    const std::string_view text = Utf8();
+    std::string storage;
+    const std::string_view text = composition_.Committed(Utf8(), storage);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -181,7 +198,8 @@ int TextArea::Length() const {
 TextArea::LineViews TextArea::Lines() const {
     LineViews views;
     views.lines.reserve(static_cast<std::size_t>(Send(Sci::SCI_GETLINECOUNT)));
-    const std::string_view text = Utf8();
+    views.committed = std::make_unique<std::string>();
+    const std::string_view text = composition_.Committed(Utf8(), *views.committed);
     const char* start = text.data();
     const char* const end = text.data() + text.size();
     while (const char* lineEnd =
@@ -194,7 +212,9 @@ TextArea::LineViews TextArea::Lines() const {
 }
 
 bool TextArea::SameText(const TextArea& other) const {
-    return Utf8() == other.Utf8();
+    std::string mine, theirs;
+    return composition_.Committed(Utf8(), mine) ==
+           other.composition_.Committed(other.Utf8(), theirs);
 }
 
 void TextArea::SetSelection(int start, int end) {
@@ -432,7 +452,9 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QsciScintillaBase::keyPressEvent(event);
+    QKeyEvent typed = TextFieldKeys::Typed(*event);
+    QsciScintillaBase::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
 }
 
 bool TextArea::focusNextPrevChild(bool next) {
@@ -449,9 +471,21 @@ void TextArea::focusInEvent(QFocusEvent* event) {
 
 void TextArea::focusOutEvent(QFocusEvent* event) {
     QsciScintillaBase::focusOutEvent(event);
-    Send(Sci::SCI_HIDESELECTION, 1);
+    // A menu open over the text keeps in sight what its commands act on.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason)
+        Send(Sci::SCI_HIDESELECTION, 1);
     if (LostFocus)
         LostFocus();
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent* event) {
+    PopUpEditMenu(Window(), event->globalPos());
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event) {
+    composition_.BeginEvent(event->commitString().isEmpty() && !event->preeditString().isEmpty());
+    QsciScintillaBase::inputMethodEvent(event);
+    composition_.EndEvent();
 }
 
 void TextArea::dragEnterEvent(QDragEnterEvent* event) {
@@ -460,6 +494,7 @@ void TextArea::dragEnterEvent(QDragEnterEvent* event) {
         return;
     }
     QsciScintillaBase::dragEnterEvent(event);
+    CopyUnlessFrom(this, *event);
 }
 
 void TextArea::dragMoveEvent(QDragMoveEvent* event) {
@@ -468,6 +503,7 @@ void TextArea::dragMoveEvent(QDragMoveEvent* event) {
         return;
     }
     QsciScintillaBase::dragMoveEvent(event);
+    CopyUnlessFrom(this, *event);
 }
 
 void TextArea::dropEvent(QDropEvent* event) {
@@ -477,6 +513,7 @@ void TextArea::dropEvent(QDropEvent* event) {
         return;
     }
     QsciScintillaBase::dropEvent(event);
+    CopyUnlessFrom(this, *event);
 }
 
 QByteArray TextArea::fromMimeData(const QMimeData* source, bool& rectangular) const {

@@ -2,11 +2,13 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "Control.h"
 #include "EditableText.h"
+#include "InputComposition.h"
 #include "TextEncoding.h"
 
 namespace platform {
@@ -35,6 +37,9 @@ public:
     // straight into the pane's buffer and stay valid until its text changes.
     struct LineViews {
         std::vector<std::string_view> lines;
+        // What the views look into while an input method composes text,
+        // which is no part of the lines.
+        std::unique_ptr<std::string> committed;
     };
 
     // Alignment values of the design: 0 default (left), 1 left, 2 centre, 3 right.
@@ -116,6 +121,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -160,6 +167,7 @@ private:
     QString fontName_ = QStringLiteral("System");
     QColor textColor_ = Qt::black;
     QColor backColor_ = Qt::white;
+    InputComposition composition_;
 };
 
 } // namespace platform
