@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "EditContextMenu.h"
+#include "FileDropAction.h"
 #include "Fonts.h"
 #include "PaneDocumentLoader.h"
 #include "TextFieldKeys.h"
@@ -490,7 +491,7 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
 
 void TextArea::dragEnterEvent(QDragEnterEvent* event) {
     if (AcceptsFilesOf(*event->mimeData())) {
-        event->acceptProposedAction();
+        AcceptFilesAsCopy(*event);
         return;
     }
     QsciScintillaBase::dragEnterEvent(event);
@@ -499,7 +500,7 @@ void TextArea::dragEnterEvent(QDragEnterEvent* event) {
 
 void TextArea::dragMoveEvent(QDragMoveEvent* event) {
     if (AcceptsFilesOf(*event->mimeData())) {
-        event->acceptProposedAction();
+        AcceptFilesAsCopy(*event);
         return;
     }
     QsciScintillaBase::dragMoveEvent(event);
@@ -508,8 +509,8 @@ void TextArea::dragMoveEvent(QDragMoveEvent* event) {
 
 void TextArea::dropEvent(QDropEvent* event) {
     if (AcceptsFilesOf(*event->mimeData())) {
-        event->acceptProposedAction();
-        RaiseDropObject(*event->mimeData(), static_cast<int>(event->dropAction()));
+        if (AcceptFilesAsCopy(*event))
+            RaiseDropObject(*event->mimeData(), static_cast<int>(event->dropAction()));
         return;
     }
     QsciScintillaBase::dropEvent(event);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "FileDropAction.h"
 #include "Window.h"
 
 namespace platform {
@@ -41,14 +42,14 @@ Control* WindowContent::DropTargetAt(QPoint position, const QMimeData& data) con
 void WindowContent::dragEnterEvent(QDragEnterEvent* event) {
     // Enter is accepted for any file drag; each move decides on its target.
     if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+        AcceptFilesAsCopy(*event);
     else
         event->ignore();
 }
 
 void WindowContent::dragMoveEvent(QDragMoveEvent* event) {
     if (DropTargetAt(event->position().toPoint(), *event->mimeData()))
-        event->acceptProposedAction();
+        AcceptFilesAsCopy(*event);
     else
         event->ignore();
 }
@@ -59,8 +60,8 @@ void WindowContent::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
-    target->RaiseDropObject(*event->mimeData(), static_cast<int>(event->dropAction()));
+    if (AcceptFilesAsCopy(*event))
+        target->RaiseDropObject(*event->mimeData(), static_cast<int>(event->dropAction()));
 }
 
 } // namespace platform

@@ -73,15 +73,22 @@ struct RemovedAtEnd {
     }
 };
 
-// Drags `data` over `widget` and drops it at `position`, as the desktop does.
-// Returns whether the drag was accepted on entering.
-inline bool Drop(QWidget* widget, QPoint position, const QMimeData& data) {
-    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+// Drags `data` over `widget` and drops it at `position`, as the desktop does,
+// offering the actions `offered` with the keys `held`. Returns whether the
+// drag was accepted on entering; `finalAction`, when given, receives the
+// action the drop ended with (Qt::IgnoreAction when it was refused).
+inline bool Drop(QWidget* widget, QPoint position, const QMimeData& data,
+                 Qt::DropActions offered = Qt::CopyAction,
+                 Qt::KeyboardModifiers held = Qt::NoModifier,
+                 Qt::DropAction* finalAction = nullptr) {
+    QDragEnterEvent enter(position, offered, &data, Qt::LeftButton, held);
     QApplication::sendEvent(widget, &enter);
-    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(position, offered, &data, Qt::LeftButton, held);
     QApplication::sendEvent(widget, &move);
-    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(position), offered, &data, Qt::LeftButton, held);
     QApplication::sendEvent(widget, &drop);
+    if (finalAction)
+        *finalAction = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     return enter.isAccepted();
 }
 

@@ -29,6 +29,8 @@ private slots:
     void dropsFiles_data();
     void dropsFiles();
     void dropsFilesWhoseNamesAreNotUtf8();
+    void droppedFilesAreCopiedNeverMoved_data();
+    void droppedFilesAreCopiedNeverMoved();
     void textDroppedOnAPaneIsInsertedThere();
 
 private:
@@ -122,6 +124,45 @@ void TestFileDrops::dropsFilesWhoseNamesAreNotUtf8() {
     QCOMPARE(window_->titleBox(1)->Text(), QStringLiteral("\uFFFD\uFFFD.txt"));
     QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("EUC-JP name\n"));
     QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("\uFFFD\uFFFD %41.txt"));
+}
+
+// The program only reads what is dropped: the file manager must never be
+// told that the files moved, or it deletes them.
+void TestFileDrops::droppedFilesAreCopiedNeverMoved_data() {
+    QTest::addColumn<QString>("target"); // "background" or "pane"
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::addColumn<bool>("taken");
+
+    const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    for (const char* name : {"background", "pane"}) {
+        const QString target = QString::fromLatin1(name);
+        QTest::addRow("%s, move proposed", name)
+            << target << copyOrMove << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::addRow("%s, copy proposed", name)
+            << target << copyOrMove << Qt::KeyboardModifiers(Qt::NoModifier) << true;
+        QTest::addRow("%s, only a move offered", name)
+            << target << Qt::DropActions(Qt::MoveAction) << Qt::KeyboardModifiers(Qt::NoModifier)
+            << false;
+    }
+}
+
+void TestFileDrops::droppedFilesAreCopiedNeverMoved() {
+    QFETCH(QString, target);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::KeyboardModifiers, held);
+    QFETCH(bool, taken);
+
+    QMimeData data;
+    data.setUrls({FileUrl(dir_.filePath(QStringLiteral("a.txt")))});
+    const QString before = window_->txtBox(0)->Text();
+    QWidget* widget = target == QLatin1String("background") ? window_->Content()
+                                                            : window_->txtBox(0)->viewport();
+    Qt::DropAction action = Qt::IgnoreAction;
+    Drop(widget, QPoint(10, 10), data, offered, held, &action);
+
+    QCOMPARE(action, taken ? Qt::CopyAction : Qt::IgnoreAction);
+    QCOMPARE(window_->txtBox(0)->Text(), taken ? QStringLiteral("file a\n") : before);
 }
 
 void TestFileDrops::textDroppedOnAPaneIsInsertedThere() {
