@@ -8,6 +8,8 @@
 # single line. Runs in an X server of its own, without a window manager.
 #
 #   bench/bench_panes.sh [BUILD_DIR ...]      (default: build)
+#   BENCH_ROUNDS=N bench/bench_panes.sh ...   (only the starts, N times each:
+#                                              medians and ratios)
 #
 # Each BUILD_DIR is a build tree of the program (BUILD_DIR/Paravue/bin/paravue).
 # The benchmark itself comes from the first of them that has bench/bench_panes,
@@ -48,6 +50,9 @@ else
     xvfb=$!
     exec 3>&-
 fi
+# The server writes its display number once it listens, which on a busy
+# machine can take a while.
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$tool" "$work" "${programs[@]}"
