@@ -359,14 +359,14 @@ std::string LoadAverage() {
 // A start with large files, for BENCH_ROUNDS.
 struct Start {
     std::string what;
-    std::vector<std::string> files; // for cat
-    std::function<Shown(XSession&, const std::string& paravue)> run;
+    std::vector<std::string> files; // given at launch, or handed over in Shift_JIS
+    bool handedOver;
 };
 
 // Each start `rounds` times; within a round cat first, then the builds, in
 // turn forwards and backwards so that neither end of a round is favoured.
 // Medians, with their ratios to cat and to the first build.
-void TimeStarts(XSession& x, const std::vector<Start>& starts,
+void TimeStarts(XSession& x, const std::string& fixtures, const std::vector<Start>& starts,
                 const std::vector<std::string>& builds, int rounds) {
     for (const Start& start : starts) {
         std::vector<double> cat;
@@ -376,7 +376,11 @@ void TimeStarts(XSession& x, const std::vector<Start>& starts,
             for (size_t turn = 0; turn < builds.size(); ++turn) {
                 const size_t build = round % 2 == 0 ? turn : builds.size() - 1 - turn;
                 try {
-                    shown[build].push_back(start.run(x, builds[build]));
+                    shown[build].push_back(
+                        start.handedOver
+                            ? HandOverShiftJis(x, fixtures, builds[build], start.files)
+                            : Launch(x, fixtures, builds[build], start.files, strip::UpperHalfSame)
+                                  .shown);
                 } catch (const std::exception& e) {
                     std::fprintf(stderr, "%s, [%zu]: %s\n", start.what.c_str(), build + 1,
                                  e.what());
@@ -396,8 +400,8 @@ void TimeStarts(XSession& x, const std::vector<Start>& starts,
                 megabytes.push_back(run.megabytes);
             }
             const double median = Median(seconds);
-            std::string cell = ShownCell({median, Median(megabytes)}) +
-                               Format(" %.1fx cat", median / Median(cat));
+            std::string cell =
+                ShownCell({median, Median(megabytes)}) + Format(" %.1fx cat", median / Median(cat));
             if (first)
                 cell += Format(" %.2fx [1]", median / *first);
             else
@@ -453,28 +457,12 @@ int main(int argc, char* argv[]) {
 
     if (const char* rounds = std::getenv("BENCH_ROUNDS")) {
         const std::vector<Start> starts = {
-            {"200k-line pair, 2,000 hunks: shown, peak",
-             {pair200kA, pair200kB},
-             [&](XSession& x, const std::string& paravue) {
-                 return Launch(x, dir, paravue, {pair200kA, pair200kB}, strip::UpperHalfSame).shown;
-             }},
-            {"1M-line pair, 10,000 hunks: shown, peak",
-             {pair1mA, pair1mB},
-             [&](XSession& x, const std::string& paravue) {
-                 return Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown;
-             }},
-            {"100 MB UTF-8 file: shown, peak",
-             {utf8, utf8Head},
-             [&](XSession& x, const std::string& paravue) {
-                 return Launch(x, dir, paravue, {utf8, utf8Head}, strip::UpperHalfSame).shown;
-             }},
-            {"100 MB Shift_JIS file: shown (handed over), peak",
-             {sjis, sjisHead},
-             [&](XSession& x, const std::string& paravue) {
-                 return HandOverShiftJis(x, dir, paravue, {sjis, sjisHead});
-             }},
+            {"200k-line pair, 2,000 hunks: shown, peak", {pair200kA, pair200kB}, false},
+            {"1M-line pair, 10,000 hunks: shown, peak", {pair1mA, pair1mB}, false},
+            {"100 MB UTF-8 file: shown, peak", {utf8, utf8Head}, false},
+            {"100 MB Shift_JIS file: shown (handed over), peak", {sjis, sjisHead}, true},
         };
-        TimeStarts(x, starts, builds, std::max(1, std::atoi(rounds)));
+        TimeStarts(x, dir, starts, builds, std::max(1, std::atoi(rounds)));
         std::printf("Load average at the end: %s\n", LoadAverage().c_str());
         return 0;
     }
@@ -494,8 +482,8 @@ int main(int argc, char* argv[]) {
         {{"1M-line pair, 10,000 hunks: shown, peak"},
          {pair1mA, pair1mB},
          [&](XSession& x, const std::string& paravue, Cells& cells) {
-             cells.push_back(
-                 ShownCell(Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown));
+             cells.push_back(ShownCell(
+                 Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown));
          }},
         {{"100 MB UTF-8 file: shown, peak"},
          {utf8, utf8Head},

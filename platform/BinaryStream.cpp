@@ -56,7 +56,8 @@ void BinaryStream::OpenNamedPipesForTesting(bool open) {
 }
 
 BinaryStream::BinaryStream(FileDescriptor file, qint64 size, std::function<bool()> stopWaiting)
-    : reader_(std::move(file), qsizetype(std::min(size, kMaxRoom)) + 1), stopWaiting_(std::move(stopWaiting)), size_(size) {}
+    : reader_(std::move(file), qsizetype(std::min(size, kMaxRoom)) + 1),
+      stopWaiting_(std::move(stopWaiting)), size_(size) {}
 
 bool BinaryStream::AtEnd() {
     return read_ == fetched_ && !Refill();

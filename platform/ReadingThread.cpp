@@ -1,14 +1,12 @@
 #include "ReadingThread.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
-
-#include "MemoryReuse.h"
 
 namespace platform {
 namespace {
@@ -36,12 +34,11 @@ struct ReadingThread::Shared {
     // room cannot be had.
     Shared(FileDescriptor held, qsizetype expectedSize) : file(std::move(held)) {
         bytes.reserve(expectedSize);
-        AdviseHugePages(bytes.data(), std::size_t(bytes.capacity()));
     }
 
     const FileDescriptor file;
     QByteArray bytes;
-    qsizetype filled = 0; // bytes read so far, at the start of `bytes`
+    qsizetype filled = 0;   // bytes read so far, at the start of `bytes`
     char* target = nullptr; // where the asked read puts its bytes
     qsizetype wanted = 0;
     std::mutex mutex;

@@ -386,9 +386,7 @@ void TestEncodings::charactersStraddleChunks() {
 // what the decoder makes of the same bytes, replacement for replacement.
 void TestEncodings::utf8RepairMatchesTheDecoder_data() {
     QTest::addColumn<QByteArray>("bytes");
-    const auto row = [](const char* name, QByteArray bytes) {
-        QTest::newRow(name) << bytes;
-    };
+    const auto row = [](const char* name, QByteArray bytes) { QTest::newRow(name) << bytes; };
     row("well-formed, all lengths", QByteArray("a\xc3\xa9\xe3\x81\x82\xf0\x9f\x98\x80z"));
     row("limits", QByteArray("\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80"
                              "\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"));
@@ -402,7 +400,10 @@ void TestEncodings::utf8RepairMatchesTheDecoder_data() {
     row("past U+10FFFF", QByteArray("\xf4\x90\x80\x80\xf5\x80\x80\x80"));
     row("five and six bytes", QByteArray("\xf8\x88\x80\x80\x80\xfc\x84\x80\x80\x80\x80"));
     row("FE and FF", QByteArray("\xfe\xff"));
-    row("cut by ASCII", QByteArray("\xe3\x81" "a\xf0\x9f\x98" "b\xc3" "c"));
+    row("cut by ASCII", QByteArray("\xe3\x81"
+                                   "a\xf0\x9f\x98"
+                                   "b\xc3"
+                                   "c"));
     row("cut by a lead", QByteArray("\xe3\xe3\x81\x82\xf0\x9f\xc3\xa9"));
     row("cut by a line end", QByteArray("\xe3\x81\r\n\xf0\n"));
     row("cut at the end, three of four", QByteArray("x\xf0\x9f\x98"));
@@ -413,7 +414,9 @@ void TestEncodings::utf8RepairMatchesTheDecoder_data() {
     // Long ASCII runs go eight bytes at a time: faults just inside and
     // just after such a word.
     row("fault after a word", QByteArray("abcdefgh\xff"));
-    row("fault inside a word", QByteArray("abcdefg\xff" "hijklmnop\xe3\x81\x82" "qrstuvw\x80"));
+    row("fault inside a word", QByteArray("abcdefg\xff"
+                                          "hijklmnop\xe3\x81\x82"
+                                          "qrstuvw\x80"));
 }
 
 void TestEncodings::utf8RepairMatchesTheDecoder() {
@@ -424,9 +427,9 @@ void TestEncodings::utf8RepairMatchesTheDecoder() {
 // Random bytes, most of them of the kinds that start, go on or break a
 // sequence, so that every way a sequence can go wrong turns up.
 void TestEncodings::utf8RepairMatchesTheDecoderOnRandomBytes() {
-    static const unsigned char kinds[] = {'a',  '\n', 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf,
-                                          0xc0, 0xc2, 0xdf, 0xe0, 0xe1, 0xed, 0xef, 0xf0,
-                                          0xf1, 0xf4, 0xf5, 0xff};
+    static const unsigned char kinds[] = {'a',  '\n', 0x80, 0x8f, 0x90, 0x9f, 0xa0,
+                                          0xbf, 0xc0, 0xc2, 0xdf, 0xe0, 0xe1, 0xed,
+                                          0xef, 0xf0, 0xf1, 0xf4, 0xf5, 0xff};
     QRandomGenerator random(18);
     for (int round = 0; round < 20000; ++round) {
         QByteArray bytes(random.bounded(1, 24), Qt::Uninitialized);
@@ -435,7 +438,8 @@ void TestEncodings::utf8RepairMatchesTheDecoderOnRandomBytes() {
                                                : kinds[random.bounded(int(std::size(kinds)))]);
         const QByteArray expected = Encodings::UTF8().Decode(bytes).toUtf8();
         if (RepairedUtf8(bytes) != expected)
-            QFAIL(qPrintable(QStringLiteral("differs for %1").arg(QString::fromLatin1(bytes.toHex(' ')))));
+            QFAIL(qPrintable(
+                QStringLiteral("differs for %1").arg(QString::fromLatin1(bytes.toHex(' ')))));
     }
 }
 
