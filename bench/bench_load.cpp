@@ -115,12 +115,12 @@ int main(int argc, char* argv[]) {
     QByteArray bytes;
     {
         auto stream = platform::BinaryStream::OpenForReading(QFile::encodeName(path));
-        bytes.reserve(stream->Size());
         while (!stream->AtEnd()) {
-            stream->Read(bytes, 1024);
+            stream->Read(1024);
             if (platform::Keyboard::AsyncEscapeDown())
                 break;
         }
+        bytes = stream->TakeBytes();
     }
     std::printf("  read     %6.3f s\n", Seconds(timer));
     QString text = encoding.Decode(bytes);

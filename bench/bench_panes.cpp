@@ -7,6 +7,10 @@
 //
 //   bench_panes FIXTURE_DIR PARAVUE...
 //
+// With BENCH_ROUNDS=N in the environment only the starts with large files are
+// timed, each N times, cat and the builds in turn within every round, and
+// their medians are printed with their ratios to cat and to the first build.
+//
 // "shown" is the time from the start of the program until its strip shows the
 // files' comparison (the designed pause of about 0.6 s before a comparison
 // included): every pair agrees in its first lines, which the strip then
@@ -79,8 +83,14 @@ template <typename... Args> std::string Format(const char* format, Args... args)
     return buffer;
 }
 
-std::string ShownCell(double seconds, double megabytes) {
-    return Format("%6.2f s %6.0f MB", seconds, megabytes);
+// A start: seconds until the comparison showed, and the peak memory then.
+struct Shown {
+    double seconds;
+    double megabytes;
+};
+
+std::string ShownCell(Shown shown) {
+    return Format("%6.2f s %6.0f MB", shown.seconds, shown.megabytes);
 }
 
 // Each program gets a runtime folder of its own, so that a start never hands
@@ -162,7 +172,7 @@ double IdleRate(const Process& program, double seconds) {
 struct Launched {
     std::unique_ptr<Process> program;
     ComparisonWindow window;
-    std::string shown; // time to the comparison shown and peak memory
+    Shown shown;
 };
 
 Launched Launch(const XSession& x, const std::string& fixtures, const std::string& paravue,
@@ -175,8 +185,8 @@ Launched Launch(const XSession& x, const std::string& fixtures, const std::strin
     WaitForPicture(x, *program, window, shows, deadline);
     const double seconds = Since(start);
     Pause(0.5); // anything that still follows the comparison
-    const std::string shown = ShownCell(seconds, program->PeakMegabytes());
-    return {std::move(program), window, shown};
+    const double megabytes = program->PeakMegabytes();
+    return {std::move(program), window, {seconds, megabytes}};
 }
 
 // One character typed into the first lines of the left pane, then taken back,
@@ -299,6 +309,25 @@ void ChooseShiftJis(XSession& x, Process& program, const ComparisonWindow& windo
     throw std::runtime_error("no encoding menu");
 }
 
+// Files handed over to a program whose left pane is set to "日本語 ShiftJIS"
+// first: the encoding is chosen before the file comes, so the program is
+// started without files and they are handed to it.
+Shown HandOverShiftJis(XSession& x, const std::string& fixtures, const std::string& paravue,
+                       const std::vector<std::string>& files) {
+    FreshRuntimeFolder(fixtures);
+    Process program(paravue, {});
+    const Clock::time_point deadline = After(kLaunchTimeout);
+    const ComparisonWindow window = WaitForStrip(x, program, deadline);
+    ChooseShiftJis(x, program, window);
+    Pause(1.5); // the default text shown again and compared
+    const Clock::time_point start = Clock::now();
+    Process handOver(paravue, files);
+    WaitForPicture(x, program, window, strip::UpperHalfSame, deadline);
+    const double seconds = Since(start);
+    Pause(0.5);
+    return {seconds, program.PeakMegabytes()};
+}
+
 // A case: one start of the program and the rows it gives, one cell each, in
 // order; a failure leaves the cells it has filled.
 struct Case {
@@ -325,6 +354,62 @@ std::string LoadAverage() {
     std::string one, five, fifteen;
     file >> one >> five >> fifteen;
     return one + " " + five + " " + fifteen;
+}
+
+// A start with large files, for BENCH_ROUNDS.
+struct Start {
+    std::string what;
+    std::vector<std::string> files; // given at launch, or handed over in Shift_JIS
+    bool handedOver;
+};
+
+// Each start `rounds` times; within a round cat first, then the builds, in
+// turn forwards and backwards so that neither end of a round is favoured.
+// Medians, with their ratios to cat and to the first build.
+void TimeStarts(XSession& x, const std::string& fixtures, const std::vector<Start>& starts,
+                const std::vector<std::string>& builds, int rounds) {
+    for (const Start& start : starts) {
+        std::vector<double> cat;
+        std::vector<std::vector<Shown>> shown(builds.size());
+        for (int round = 0; round < rounds; ++round) {
+            cat.push_back(RunToEnd("cat", start.files).seconds);
+            for (size_t turn = 0; turn < builds.size(); ++turn) {
+                const size_t build = round % 2 == 0 ? turn : builds.size() - 1 - turn;
+                try {
+                    shown[build].push_back(
+                        start.handedOver
+                            ? HandOverShiftJis(x, fixtures, builds[build], start.files)
+                            : Launch(x, fixtures, builds[build], start.files, strip::UpperHalfSame)
+                                  .shown);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "%s, [%zu]: %s\n", start.what.c_str(), build + 1,
+                                 e.what());
+                }
+            }
+        }
+        std::vector<std::string> cells;
+        std::optional<double> first;
+        for (const std::vector<Shown>& runs : shown) {
+            if (runs.empty()) {
+                cells.push_back("failed");
+                continue;
+            }
+            std::vector<double> seconds, megabytes;
+            for (const Shown& run : runs) {
+                seconds.push_back(run.seconds);
+                megabytes.push_back(run.megabytes);
+            }
+            const double median = Median(seconds);
+            std::string cell =
+                ShownCell({median, Median(megabytes)}) + Format(" %.1fx cat", median / Median(cat));
+            if (first)
+                cell += Format(" %.2fx [1]", median / *first);
+            else
+                first = median;
+            cells.push_back(cell);
+        }
+        PrintRow(start.what, Format("%6.2f s", Median(cat)), cells);
+    }
 }
 
 } // namespace
@@ -370,6 +455,18 @@ int main(int argc, char* argv[]) {
     std::printf("\n");
     PrintRow("case", "cat A B", header);
 
+    if (const char* rounds = std::getenv("BENCH_ROUNDS")) {
+        const std::vector<Start> starts = {
+            {"200k-line pair, 2,000 hunks: shown, peak", {pair200kA, pair200kB}, false},
+            {"1M-line pair, 10,000 hunks: shown, peak", {pair1mA, pair1mB}, false},
+            {"100 MB UTF-8 file: shown, peak", {utf8, utf8Head}, false},
+            {"100 MB Shift_JIS file: shown (handed over), peak", {sjis, sjisHead}, true},
+        };
+        TimeStarts(x, dir, starts, builds, std::max(1, std::atoi(rounds)));
+        std::printf("Load average at the end: %s\n", LoadAverage().c_str());
+        return 0;
+    }
+
     using Cells = std::vector<std::string>;
     const std::vector<Case> cases = {
         {{"200k-line pair, 2,000 hunks: shown, peak", "  one-character edit: the comparison",
@@ -377,7 +474,7 @@ int main(int argc, char* argv[]) {
          {pair200kA, pair200kB},
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              Launched run = Launch(x, dir, paravue, {pair200kA, pair200kB}, strip::UpperHalfSame);
-             cells.push_back(run.shown);
+             cells.push_back(ShownCell(run.shown));
              cells.push_back(EditCell(x, *run.program, run.window));
              cells.push_back(ScrollCell(x, *run.program, run.window));
              cells.push_back(ResizeCell(x, *run.program, run.window));
@@ -385,38 +482,26 @@ int main(int argc, char* argv[]) {
         {{"1M-line pair, 10,000 hunks: shown, peak"},
          {pair1mA, pair1mB},
          [&](XSession& x, const std::string& paravue, Cells& cells) {
-             cells.push_back(
-                 Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown);
+             cells.push_back(ShownCell(
+                 Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown));
          }},
         {{"100 MB UTF-8 file: shown, peak"},
          {utf8, utf8Head},
          [&](XSession& x, const std::string& paravue, Cells& cells) {
-             cells.push_back(Launch(x, dir, paravue, {utf8, utf8Head}, strip::UpperHalfSame).shown);
+             cells.push_back(
+                 ShownCell(Launch(x, dir, paravue, {utf8, utf8Head}, strip::UpperHalfSame).shown));
          }},
         {{"100 MB Shift_JIS file: shown (handed over), peak"},
          {sjis, sjisHead},
          [&](XSession& x, const std::string& paravue, Cells& cells) {
-             // The encoding is chosen before the file comes, so the program is
-             // started without files and they are handed to it.
-             FreshRuntimeFolder(dir);
-             Process program(paravue, {});
-             const Clock::time_point deadline = After(kLaunchTimeout);
-             const ComparisonWindow window = WaitForStrip(x, program, deadline);
-             ChooseShiftJis(x, program, window);
-             Pause(1.5); // the default text shown again and compared
-             const Clock::time_point start = Clock::now();
-             Process handOver(paravue, {sjis, sjisHead});
-             WaitForPicture(x, program, window, strip::UpperHalfSame, deadline);
-             const double seconds = Since(start);
-             Pause(0.5);
-             cells.push_back(ShownCell(seconds, program.PeakMegabytes()));
+             cells.push_back(ShownCell(HandOverShiftJis(x, dir, paravue, {sjis, sjisHead})));
          }},
         {{"10 MB single line: shown, peak", "  CPU at rest after loading (focused), 5 s",
           "  click in the line answered"},
          {line, lineOther},
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              Launched run = Launch(x, dir, paravue, {line, lineOther}, strip::OnlyFirstLineDiffers);
-             cells.push_back(run.shown);
+             cells.push_back(ShownCell(run.shown));
              IdleAndClickCells(x, *run.program, run.window, cells);
          }},
     };
@@ -439,7 +524,7 @@ int main(int argc, char* argv[]) {
             Cells cells;
             for (const Cells& column : columns)
                 cells.push_back(column[row]);
-            PrintRow(c.rows[row], row == 0 ? ShownCell(floor.seconds, floor.peakMegabytes) : "",
+            PrintRow(c.rows[row], row == 0 ? ShownCell({floor.seconds, floor.peakMegabytes}) : "",
                      cells);
         }
     }

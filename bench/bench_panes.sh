@@ -8,6 +8,8 @@
 # single line. Runs in an X server of its own, without a window manager.
 #
 #   bench/bench_panes.sh [BUILD_DIR ...]      (default: build)
+#   BENCH_ROUNDS=N bench/bench_panes.sh ...   (only the starts, N times each:
+#                                              medians and ratios)
 #
 # Each BUILD_DIR is a build tree of the program (BUILD_DIR/Paravue/bin/paravue).
 # The benchmark itself comes from the first of them that has bench/bench_panes,

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 
 #include "BinaryStream.h"
@@ -12,10 +11,6 @@ namespace {
 // The unit of a read: bytes are kept block by block, and the Esc key is
 // tested after each block.
 constexpr qsizetype kReadBlockSize = 1024;
-
-// Room is made for the bytes of a file up to this size at once; a larger one
-// (or one that grows while it is read) grows the kept bytes as it is read.
-constexpr qint64 kMaxReserve = qint64(2) << 30;
 
 QString PaneHelpTag() {
     return QStringLiteral(
@@ -83,19 +78,17 @@ void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
     if (!stream)
         return;
 
-    QByteArray bytes;
-    bytes.reserve(std::min(stream->Size(), kMaxReserve));
     // The read holds the event loop, so the title is painted now.
     titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
     titleBox->Refresh(true);
     while (!stream->AtEnd()) {
-        stream->Read(bytes, kReadBlockSize);
+        stream->Read(kReadBlockSize);
         if (platform::Keyboard::AsyncEscapeDown())
             break;
     }
+    textClone[index] = stream->TakeBytes();
     stream.reset();
 
-    textClone[index] = std::move(bytes);
     setTxEnc(index);
     titleBox->SetText(file.DisplayName());
 }

@@ -12,7 +12,12 @@ namespace {
 // Each read hands the bytes from the reading thread over to the caller, and
 // on a busy machine the caller may wait a scheduler's turn for them: large
 // reads keep such hand-overs few.
-constexpr qsizetype kBufferSize = 4 * 1024 * 1024;
+constexpr qsizetype kReadAhead = 4 * 1024 * 1024;
+
+// Room is made for the bytes of a file up to this size at once; a larger one
+// (or one that grows while it is read) grows the room as it is read. The one
+// byte beyond the size lets the read that finds the end go without more room.
+constexpr qint64 kMaxRoom = qint64(2) << 30;
 
 bool namedPipesOpenForTesting = false;
 
@@ -51,34 +56,39 @@ void BinaryStream::OpenNamedPipesForTesting(bool open) {
 }
 
 BinaryStream::BinaryStream(FileDescriptor file, qint64 size, std::function<bool()> stopWaiting)
-    : reader_(std::move(file), kBufferSize), stopWaiting_(std::move(stopWaiting)), size_(size) {}
+    : reader_(std::move(file), qsizetype(std::min(size, kMaxRoom)) + 1),
+      stopWaiting_(std::move(stopWaiting)), size_(size) {}
 
 bool BinaryStream::AtEnd() {
-    return begin_ == end_ && !Refill();
+    return read_ == fetched_ && !Refill();
 }
 
-void BinaryStream::Read(QByteArray& bytes, qsizetype count) {
+void BinaryStream::Read(qsizetype count) {
     while (count > 0 && !AtEnd()) {
-        const qsizetype chunk = std::min(count, end_ - begin_);
-        bytes.append(reader_.Buffer() + begin_, chunk);
-        begin_ += chunk;
+        const qsizetype chunk = std::min(count, fetched_ - read_);
+        read_ += chunk;
         count -= chunk;
     }
 }
 
-// Fills the empty buffer; false when nothing more can be read. A read error,
-// or a wait that was stopped, ends the stream like its end does: the bytes
-// read so far stand.
+QByteArray BinaryStream::TakeBytes() {
+    ended_ = true;
+    fetched_ = read_;
+    return reader_.TakeBytes(read_);
+}
+
+// Reads ahead of the caller; false when nothing more can be read. A read
+// error, or a wait that was stopped, ends the stream like its end does: the
+// bytes read so far stand.
 bool BinaryStream::Refill() {
     if (ended_)
         return false;
-    const std::optional<qsizetype> got = reader_.Read(stopWaiting_);
+    const std::optional<qsizetype> got = reader_.Read(kReadAhead, stopWaiting_);
     if (!got || *got <= 0) {
         ended_ = true;
         return false;
     }
-    begin_ = 0;
-    end_ = *got;
+    fetched_ += *got;
     return true;
 }
 

@@ -12,10 +12,13 @@ namespace platform {
 // A file opened for reading its bytes from the start. Only regular files
 // open, symbolic links followed: a folder has no bytes, and a named pipe, a
 // device or a socket could block the reader or never end, so they count as
-// files that cannot be opened. Reads are buffered, so small reads are cheap.
-// A regular file can still keep a read waiting (/proc/kmsg, a hung network
-// mount): a caller's stop test may end the wait, and the stream then ends
-// there as at a read error, the bytes read so far standing.
+// files that cannot be opened. The stream keeps the bytes read, in one
+// buffer with room for the whole file made at the open, and reads ahead in
+// large steps, so that small reads are cheap and the bytes are copied
+// nowhere on the way. A regular file can still keep a read waiting
+// (/proc/kmsg, a hung network mount): a caller's stop test may end the
+// wait, and the stream then ends there as at a read error, the bytes read so
+// far standing.
 class BinaryStream {
 public:
     // The stream, or null when `path` names nothing that can be opened.
@@ -33,8 +36,12 @@ public:
     // a wait for it was stopped).
     bool AtEnd();
 
-    // Appends the next `count` bytes to `bytes`; fewer only at the end.
-    void Read(QByteArray& bytes, qsizetype count);
+    // Reads the next `count` bytes, fewer only at the end, and keeps them
+    // after those read before.
+    void Read(qsizetype count);
+
+    // The bytes read so far, in order; the stream reads no more afterwards.
+    QByteArray TakeBytes();
 
     // For tests: named pipes open as regular files do, so that a read that
     // waits for good can be made.
@@ -47,8 +54,8 @@ private:
     ReadingThread reader_;
     std::function<bool()> stopWaiting_;
     qint64 size_;
-    qsizetype begin_ = 0;
-    qsizetype end_ = 0;
+    qsizetype read_ = 0;    // bytes read by the caller
+    qsizetype fetched_ = 0; // bytes the reader has brought, ahead of the caller
     bool ended_ = false;
 };
 

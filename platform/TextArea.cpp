@@ -13,16 +13,14 @@
 #include "Fonts.h"
 #include "PaneDocumentLoader.h"
 #include "TextFieldKeys.h"
+#include "TextPieceSize.h"
+#include "Utf8Repair.h"
 
 namespace platform {
 
 namespace {
 
 using Sci = QsciScintillaBase;
-
-// Text set in code is handed to the component in pieces of this many UTF-16
-// code units, so that no UTF-8 copy of the whole text is made.
-constexpr qsizetype kSetTextPiece = qsizetype(1) << 20;
 
 // Room between the text and the left edge, as a plain text field leaves.
 constexpr int kMultiLineMargin = 4;
@@ -137,8 +135,9 @@ void TextArea::SetText(const QString& text) {
     SetText(
         [&text](PaneDocumentLoader& loader) {
             const QStringView all(text);
-            for (qsizetype at = 0; at < all.size(); at += kSetTextPiece)
-                loader.AddUtf16(all.sliced(at, std::min(kSetTextPiece, all.size() - at)));
+            // In pieces, so that no UTF-8 copy of the whole text is made.
+            for (qsizetype at = 0; at < all.size(); at += kTextPieceSize)
+                loader.AddUtf16(all.sliced(at, std::min(kTextPieceSize, all.size() - at)));
         },
         text.size() + kBufferSlack);
 }
@@ -146,7 +145,14 @@ void TextArea::SetText(const QString& text) {
 void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
     SetText(
         [&](PaneDocumentLoader& loader) {
-            encoding.Decode(bytes, [&loader](QStringView piece) { loader.AddUtf16(piece); });
+            // UTF-8 goes in as it is, repaired where it is not valid; only
+            // other encodings take the way through UTF-16.
+            if (encoding == Encodings::UTF8())
+                RepairUtf8(bytes, [&loader](QByteArrayView piece) {
+                    loader.AddUtf8(piece.data(), static_cast<std::size_t>(piece.size()));
+                });
+            else
+                encoding.Decode(bytes, [&loader](QStringView piece) { loader.AddUtf16(piece); });
         },
         ExpectedUtf8Size(bytes.size(), encoding));
 }

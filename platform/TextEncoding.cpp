@@ -1,26 +1,22 @@
 #include "TextEncoding.h"
 
 #include "TextDecoder.h"
+#include "TextPieceSize.h"
 
 namespace platform {
-namespace {
 
-// The most bytes handed to a decoder at once. ICU refuses more than
-// 0x3FFFFFFF UTF-16 units of output in one call, so a large text is decoded
-// in chunks; their size costs nothing measurable.
-constexpr qsizetype kChunkSize = qsizetype(1) << 20;
-
-} // namespace
+// Decoded in chunks: ICU refuses more than 0x3FFFFFFF UTF-16 units of output
+// in one call. Their size costs nothing measurable.
 
 QString TextEncoding::Decode(QByteArrayView bytes) const {
     if (bytes.isEmpty())
         return QString();
-    return DecodeInChunks(*OpenTextDecoder(*this), bytes, kChunkSize);
+    return DecodeInChunks(*OpenTextDecoder(*this), bytes, kTextPieceSize);
 }
 
 void TextEncoding::Decode(QByteArrayView bytes,
                           const std::function<void(QStringView)>& take) const {
-    DecodeInChunks(*OpenTextDecoder(*this), bytes, kChunkSize, take);
+    DecodeInChunks(*OpenTextDecoder(*this), bytes, kTextPieceSize, take);
 }
 
 } // namespace platform

@@ -1,11 +1,13 @@
 // The eight encodings a pane can show its bytes in: fixtures are encoded
 // here with ICU, so that each row is checked against an independent encoder.
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "IcuEncode.h"
 #include "TextDecoder.h"
 #include "TextEncoding.h"
+#include "Utf8Repair.h"
 
 using platform::TextEncoding;
 namespace Encodings = platform::Encodings;
@@ -28,6 +30,12 @@ const QString kJapanese =
     QStringLiteral("テキスト比較 (ver 1.0)\r\n漢字・かな「記号」\n\nend\t~\\");
 const QString kHalfWidth = QStringLiteral("ｶﾀｶﾅ\n");
 const QString kAscii = QStringLiteral("plain text\r\nline 2\n\t~\\ end");
+
+QByteArray RepairedUtf8(QByteArrayView bytes) {
+    QByteArray repaired;
+    platform::RepairUtf8(bytes, [&repaired](QByteArrayView piece) { repaired += piece; });
+    return repaired;
+}
 
 } // namespace
 
@@ -59,6 +67,9 @@ private slots:
     void asciiBytesStandForThemselves();
     void charactersStraddleChunks_data();
     void charactersStraddleChunks();
+    void utf8RepairMatchesTheDecoder_data();
+    void utf8RepairMatchesTheDecoder();
+    void utf8RepairMatchesTheDecoderOnRandomBytes();
     void failedDecoderIsNoEndOfText();
     void decodesLargeInput();
 };
@@ -450,6 +461,67 @@ void TestEncodings::charactersStraddleChunks() {
         QCOMPARE(platform::DecodeInChunks(*decoder, bytes, chunkSize), text);
     }
     QCOMPARE(encoding.Decode(bytes), text);
+}
+
+// UTF-8 reaches a pane without a detour through UTF-16; what it shows must be
+// what the decoder makes of the same bytes, replacement for replacement.
+void TestEncodings::utf8RepairMatchesTheDecoder_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const auto row = [](const char* name, QByteArray bytes) { QTest::newRow(name) << bytes; };
+    row("well-formed, all lengths", QByteArray("a\xc3\xa9\xe3\x81\x82\xf0\x9f\x98\x80z"));
+    row("limits", QByteArray("\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80"
+                             "\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"));
+    row("byte order mark", QByteArray("\xef\xbb\xbfx"));
+    row("NUL", QByteArray("a\0b", 3));
+    row("stray trail bytes", QByteArray("\x80\xbf\x80x"));
+    row("C0 and C1 leads", QByteArray("\xc0\x80\xc1\xbf"));
+    row("overlong three bytes", QByteArray("\xe0\x80\x80\xe0\x9f\xbf"));
+    row("overlong four bytes", QByteArray("\xf0\x80\x80\x80\xf0\x8f\xbf\xbf"));
+    row("surrogates", QByteArray("\xed\xa0\x80\xed\xbf\xbf"));
+    row("past U+10FFFF", QByteArray("\xf4\x90\x80\x80\xf5\x80\x80\x80"));
+    row("five and six bytes", QByteArray("\xf8\x88\x80\x80\x80\xfc\x84\x80\x80\x80\x80"));
+    row("FE and FF", QByteArray("\xfe\xff"));
+    row("cut by ASCII", QByteArray("\xe3\x81"
+                                   "a\xf0\x9f\x98"
+                                   "b\xc3"
+                                   "c"));
+    row("cut by a lead", QByteArray("\xe3\xe3\x81\x82\xf0\x9f\xc3\xa9"));
+    row("cut by a line end", QByteArray("\xe3\x81\r\n\xf0\n"));
+    row("cut at the end, three of four", QByteArray("x\xf0\x9f\x98"));
+    row("cut at the end, one of two", QByteArray("x\xc3"));
+    row("lone lead at the end", QByteArray("\xe3"));
+    row("too many trails", QByteArray("\xc3\xa9\xa9\xe3\x81\x82\x82"));
+    row("empty", QByteArray());
+    // Long ASCII runs go eight bytes at a time: faults just inside and
+    // just after such a word.
+    row("fault after a word", QByteArray("abcdefgh\xff"));
+    row("fault inside a word", QByteArray("abcdefg\xff"
+                                          "hijklmnop\xe3\x81\x82"
+                                          "qrstuvw\x80"));
+}
+
+void TestEncodings::utf8RepairMatchesTheDecoder() {
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(RepairedUtf8(bytes), Encodings::UTF8().Decode(bytes).toUtf8());
+}
+
+// Random bytes, most of them of the kinds that start, go on or break a
+// sequence, so that every way a sequence can go wrong turns up.
+void TestEncodings::utf8RepairMatchesTheDecoderOnRandomBytes() {
+    static const unsigned char kinds[] = {'a',  '\n', 0x80, 0x8f, 0x90, 0x9f, 0xa0,
+                                          0xbf, 0xc0, 0xc2, 0xdf, 0xe0, 0xe1, 0xed,
+                                          0xef, 0xf0, 0xf1, 0xf4, 0xf5, 0xff};
+    QRandomGenerator random(18);
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes(random.bounded(1, 24), Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(random.bounded(4) == 0 ? random.bounded(256)
+                                               : kinds[random.bounded(int(std::size(kinds)))]);
+        const QByteArray expected = Encodings::UTF8().Decode(bytes).toUtf8();
+        if (RepairedUtf8(bytes) != expected)
+            QFAIL(qPrintable(
+                QStringLiteral("differs for %1").arg(QString::fromLatin1(bytes.toHex(' ')))));
+    }
 }
 
 // A decoder that fails on its second chunk.

@@ -73,35 +73,48 @@ private:
 
 void TestFileReading::readsInBlocksToTheEnd_data() {
     QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("grown"); // bytes added after the open
     QTest::addColumn<qsizetype>("block");
-    QTest::newRow("empty") << qsizetype(0) << qsizetype(1024);
-    QTest::newRow("one block") << qsizetype(1024) << qsizetype(1024);
-    QTest::newRow("one block and a byte") << qsizetype(1025) << qsizetype(1024);
-    // Larger than the stream's own buffer, with blocks that straddle its refills.
-    QTest::newRow("9 MB in odd blocks") << qsizetype(9 * 1024 * 1024 + 5) << qsizetype(1000);
+    QTest::addColumn<int>("blocks"); // blocks read before the bytes are taken; -1: all
+    QTest::newRow("empty") << qsizetype(0) << qsizetype(0) << qsizetype(1024) << -1;
+    QTest::newRow("one block") << qsizetype(1024) << qsizetype(0) << qsizetype(1024) << -1;
+    QTest::newRow("one block and a byte")
+        << qsizetype(1025) << qsizetype(0) << qsizetype(1024) << -1;
+    // Larger than one read ahead, with blocks that straddle the reads.
+    QTest::newRow("9 MB in odd blocks")
+        << qsizetype(9 * 1024 * 1024 + 5) << qsizetype(0) << qsizetype(1000) << -1;
+    // The stream reads far ahead; what is taken is what the caller read.
+    QTest::newRow("stopped after two blocks")
+        << qsizetype(9 * 1024 * 1024) << qsizetype(0) << qsizetype(1024) << 2;
+    QTest::newRow("grown beyond its size at the open")
+        << qsizetype(5 * 1024 * 1024) << qsizetype(3 * 1024 * 1024 + 7) << qsizetype(1024) << -1;
 }
 
 void TestFileReading::readsInBlocksToTheEnd() {
     QFETCH(qsizetype, size);
+    QFETCH(qsizetype, grown);
     QFETCH(qsizetype, block);
+    QFETCH(int, blocks);
     const QString path = dir_.filePath(QStringLiteral("blocks"));
-    const QByteArray content = patternBytes(size);
-    writeFile(path, content);
+    const QByteArray content = patternBytes(size + grown);
+    writeFile(path, content.first(size));
 
     auto stream = BinaryStream::OpenForReading(QFile::encodeName(path));
     QVERIFY(stream);
-    QByteArray read;
-    int blocks = 0;
-    while (!stream->AtEnd()) {
-        const qsizetype before = read.size();
-        stream->Read(read, block);
-        QCOMPARE(read.size() - before, std::min(block, size - before));
-        ++blocks;
+    QFile growing(path);
+    QVERIFY(growing.open(QIODevice::Append));
+    QCOMPARE(growing.write(content.sliced(size)), grown);
+    growing.close();
+    int read = 0;
+    while (read != blocks && !stream->AtEnd()) {
+        stream->Read(block);
+        ++read;
     }
-    QCOMPARE(blocks, int((size + block - 1) / block));
-    QCOMPARE(read, content);
-    stream->Read(read, block); // reading at the end adds nothing
-    QCOMPARE(read.size(), size);
+    if (blocks < 0) {
+        QCOMPARE(read, int((content.size() + block - 1) / block));
+        stream->Read(block); // reading at the end adds nothing
+    }
+    QCOMPARE(stream->TakeBytes(), content.first(std::min(content.size(), read * block)));
 }
 
 void TestFileReading::followsLinks() {
@@ -111,9 +124,8 @@ void TestFileReading::followsLinks() {
     QVERIFY(QFile::link(target, link));
     auto stream = BinaryStream::OpenForReading(QFile::encodeName(link));
     QVERIFY(stream);
-    QByteArray read;
-    stream->Read(read, 1024);
-    QCOMPARE(read, QByteArray("linked bytes"));
+    stream->Read(1024);
+    QCOMPARE(stream->TakeBytes(), QByteArray("linked bytes"));
 }
 
 void TestFileReading::opensOnlyRegularFiles_data() {
@@ -159,14 +171,13 @@ void TestFileReading::stoppedWaitKeepsWhatWasRead() {
     auto stream = BinaryStream::OpenForReading(fifo, [&asked] { return ++asked > 1; });
     BinaryStream::OpenNamedPipesForTesting(false);
     QVERIFY(stream);
-    QByteArray read;
     while (!stream->AtEnd())
-        stream->Read(read, 1024);
-    QCOMPARE(read, content);
+        stream->Read(1024);
     QVERIFY(asked > 1);
-    stream->Read(read, 1024); // a stream that stopped waiting reads no more
-    QCOMPARE(read, content);
+    stream->Read(1024); // a stream that stopped waiting reads no more
     QVERIFY(stream->AtEnd());
+    // Taken while the abandoned read may still write after them.
+    QCOMPARE(stream->TakeBytes(), content);
     stream.reset();
 
     // The read left waiting ends when the writer goes, and its file is closed:
@@ -182,14 +193,13 @@ void TestFileReading::stopTestLetsReadsThatReturnThrough() {
     // Held from the start, a stop still lets through every read that returns.
     auto stream = BinaryStream::OpenForReading(QFile::encodeName(path), [] { return true; });
     QVERIFY(stream);
-    QByteArray read;
     while (!stream->AtEnd())
-        stream->Read(read, 1024);
-    QCOMPARE(read, content);
+        stream->Read(1024);
+    QCOMPARE(stream->TakeBytes(), content);
 }
 
-// A reader takes its buffer after the file is open; when the buffer cannot be
-// had, the file must not stay open.
+// A reader makes room for the bytes after the file is open; when the room
+// cannot be had, the file must not stay open.
 void TestFileReading::fileIsClosedWhenNoBufferCanBeHad() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer's allocator ends the program instead of throwing");

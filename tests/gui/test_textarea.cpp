@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "TextArea.h"
+#include "TextPieceSize.h"
 #include "Window.h"
 
 using platform::TextArea;
@@ -123,9 +124,9 @@ void TestTextArea::onlyLineEndsStartLines_data() {
     QTest::newRow("separators and controls stay in their line")
         << odd + QStringLiteral("\nz") << odd + QStringLiteral("\nz") << 2;
     QTest::newRow("empty") << QString() << QString() << 1;
-    // Text set in code reaches the pane in pieces of 2^20 code units: a CR LF
-    // or a surrogate pair split between two pieces stays one.
-    const QString filler(1048575, QLatin1Char('x'));
+    // Text set in code reaches the pane in pieces: a CR LF or a surrogate
+    // pair split between two pieces stays one.
+    const QString filler(platform::kTextPieceSize - 1, QLatin1Char('x'));
     QTest::newRow("CR LF across pieces")
         << filler + QStringLiteral("\r\ny") << filler + QStringLiteral("\ny") << 2;
     QTest::newRow("surrogate pair across pieces")
@@ -142,13 +143,13 @@ void TestTextArea::onlyLineEndsStartLines() {
     VerifyLinesMatchTheText(*pane_);
 }
 
-// Bytes are decoded in chunks of 2^20 bytes: characters and CR LF split
-// between two chunks come out whole.
+// Bytes are decoded in chunks: characters and CR LF split between two chunks
+// come out whole.
 void TestTextArea::bytesDecodeStraightIntoThePane_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding"); // TextEncoding::Kind
     QTest::addColumn<QString>("expected");
-    const qsizetype chunk = qsizetype(1) << 20;
+    const qsizetype chunk = platform::kTextPieceSize;
     const QByteArray filler(chunk - 1, 'a');
     const QString text(chunk - 1, QLatin1Char('a'));
     QTest::newRow("Shift_JIS character across chunks")
@@ -160,6 +161,9 @@ void TestTextArea::bytesDecodeStraightIntoThePane_data() {
     QTest::newRow("CR LF across chunks")
         << filler + QByteArray("\r\nb\r") << int(platform::TextEncoding::Kind::ASCII)
         << text + QStringLiteral("\nb\n");
+    QTest::newRow("invalid UTF-8 between line ends")
+        << QByteArray("a\r\xff\n\xe3\x81\r\n") << int(platform::TextEncoding::Kind::UTF8)
+        << QStringLiteral("a\n\uFFFD\n\uFFFD\n");
     QTest::newRow("empty") << QByteArray() << int(platform::TextEncoding::Kind::UTF8) << QString();
 }
 
