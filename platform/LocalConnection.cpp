@@ -19,7 +19,7 @@ LocalConnection ConnectLocal(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return found;
-    // A local connection is made at once or not at all: it never waits.
+    // Without blocking, a local connection is made or refused at once.
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         // Only these two say that nobody listens. Any other failure (a full
         // queue, EAGAIN above all) leaves open whether a program listens.
