@@ -1,6 +1,7 @@
 #include "DocumentHandOver.h"
 
 #include "DisplaySession.h"
+#include "LocalConnection.h"
 #include "LocalListener.h"
 #include "PrivateRuntimeFolder.h"
 #include "WindowActivation.h"
@@ -31,11 +32,11 @@ constexpr char kTaken = '\x06';
 constexpr qsizetype kHeaderSize = kTag.size() + 4;
 constexpr quint32 kMaxPayload = 1024 * 1024;
 
-constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 5000;
 // How long a start waits for the answer: the receiving program's event loop
 // may be held by a long load before it reads the message.
 constexpr int kAnswerTimeoutMs = 30000;
+// The lock is held for a moment only; waiting longer means something is amiss.
 constexpr int kLockTimeoutMs = 5000;
 // A connection that has not brought a whole message by then is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
@@ -116,63 +117,79 @@ QByteArray DocumentHandOver::Message(const QList<FolderItem>& files,
 DocumentHandOver::Outcome DocumentHandOver::Start(const QList<FolderItem>& files,
                                                   const QByteArray& activationToken) {
     const QString socket = SocketPath();
-    if (socket.isEmpty()) {
-        RaiseLater(files);
-        return Outcome::Alone;
+    Outcome outcome = Outcome::Alone;
+    if (!socket.isEmpty()) {
+        std::unique_ptr<QLocalSocket> running;
+        outcome = ListenOrReach(socket, running);
+        if (running && !files.isEmpty()) {
+            if (Forward(*running, files, activationToken))
+                return Outcome::Forwarded;
+            // The running program may have ended meanwhile: then this one
+            // takes its place.
+            outcome = ListenOrReach(socket, running);
+        }
     }
-    // Two programs started at once must not both take the socket.
-    QLockFile lock(socket + QStringLiteral(".lock"));
-    lock.tryLock(kLockTimeoutMs);
-    if (!files.isEmpty() && Forward(socket, files, activationToken))
-        return Outcome::Forwarded;
     RaiseLater(files);
-    return Listen(socket) ? Outcome::Receiving : Outcome::Alone;
+    return outcome;
 }
 
 void DocumentHandOver::SetWindow(QWidget* window) {
     window_ = window;
 }
 
-bool DocumentHandOver::Forward(const QString& socket, const QList<FolderItem>& files,
+DocumentHandOver::Outcome DocumentHandOver::ListenOrReach(const QString& socket,
+                                                          std::unique_ptr<QLocalSocket>& running) {
+    // Starts made at the same moment look one after the other, so that only
+    // the first to find nobody listening takes the socket. The lock is not
+    // held while waiting for another program.
+    QLockFile lock(socket + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        return Outcome::Alone;
+    LocalConnection found = ConnectLocal(socket);
+    running = std::move(found.socket);
+    if (found.reach != LocalConnection::Reach::NobodyListens)
+        return Outcome::Alone;
+    // A socket file that nobody listens at is left from a program that
+    // ended without closing it (a crash, SIGTERM); listening replaces it.
+    auto* listener = new LocalListener(this);
+    if (!listener->Listen(socket)) {
+        delete listener;
+        return Outcome::Alone;
+    }
+    listener->Accepted = [this](QLocalSocket* connection) { Receive(connection); };
+    return Outcome::Receiving;
+}
+
+bool DocumentHandOver::Forward(QLocalSocket& running, const QList<FolderItem>& files,
                                const QByteArray& activationToken) const {
-    QLocalSocket connection;
-    connection.connectToServer(socket);
-    if (!connection.waitForConnected(kConnectTimeoutMs))
-        return false;
-    connection.write(Message(files, activationToken));
-    while (connection.bytesToWrite() > 0) {
-        if (!connection.waitForBytesWritten(kWriteTimeoutMs))
+    running.write(Message(files, activationToken));
+    while (running.bytesToWrite() > 0) {
+        if (!running.waitForBytesWritten(kWriteTimeoutMs))
             return false;
     }
     // The bytes are only with the system now: the running program may still
-    // drop them (too many connections or bytes held, or too slow a sender).
-    if (!connection.waitForReadyRead(kAnswerTimeoutMs))
+    // drop them (too many bytes held, a connection quiet for too long, or
+    // too slow a sender).
+    if (!running.waitForReadyRead(kAnswerTimeoutMs))
         return false;
-    return connection.read(1) == QByteArray(1, kTaken);
-}
-
-bool DocumentHandOver::Listen(const QString& socket) {
-    // Another program receives already. A socket file that nobody answers is
-    // left from a program that ended without closing it; listening replaces it.
-    QLocalSocket probe;
-    probe.connectToServer(socket);
-    if (probe.waitForConnected(kConnectTimeoutMs))
-        return false;
-    listener_ = new LocalListener(this);
-    listener_->Accepted = [this](QLocalSocket* connection) { Receive(connection); };
-    return listener_->Listen(socket);
+    return running.read(1) == QByteArray(1, kTaken);
 }
 
 void DocumentHandOver::Receive(QLocalSocket* connection) {
-    connections_ += 1;
-    listener_->SetAccepting(connections_ < kMaxConnections);
+    // A connection that brings nothing must not keep out a start that
+    // brings files: when all are taken, the one quiet longest makes room.
+    if (held_.size() >= kMaxConnections)
+        held_.takeFirst()->abort();
+    held_.append(connection);
     auto received = std::make_shared<QByteArray>();
     connection->setReadBufferSize(kReadBufferSize);
     connect(connection, &QObject::destroyed, this,
-            [this, received] { Released(received->size()); });
+            [this, connection, received] { Released(connection, received->size()); });
     connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
     QTimer::singleShot(kReceiveTimeoutMs, connection, &QLocalSocket::abort);
     connect(connection, &QLocalSocket::readyRead, this, [this, connection, received] {
+        if (const qsizetype at = held_.indexOf(connection); at >= 0)
+            held_.move(at, held_.size() - 1);
         const QByteArray more = connection->readAll();
         if (heldBytes_ + more.size() > kMaxHeldBytes) {
             connection->abort();
@@ -199,10 +216,9 @@ void DocumentHandOver::Receive(QLocalSocket* connection) {
     });
 }
 
-void DocumentHandOver::Released(qsizetype heldBytes) {
+void DocumentHandOver::Released(QLocalSocket* connection, qsizetype heldBytes) {
     heldBytes_ -= heldBytes;
-    connections_ -= 1;
-    listener_->SetAccepting(true);
+    held_.removeOne(connection);
 }
 
 void DocumentHandOver::RaiseLater(const QList<FolderItem>& files) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "FolderItem.h"
 
@@ -12,8 +13,6 @@ class QLocalSocket;
 class QWidget;
 
 namespace platform {
-
-class LocalListener;
 
 // Brings the files named to the program at start to the program, and when
 // the same user already runs it on the same screen, to that running
@@ -27,11 +26,13 @@ public:
     enum class Outcome {
         Forwarded, // a running program confirmed it took the files; this one may end
         Receiving, // this program receives the files of later starts
-        Alone,     // no private folder, or another program holds the socket
+        Alone,     // no private folder, another program holds the socket, or
+                   // whether one does cannot be told (its queue is full)
     };
 
-    // The most connections held open at once (more wait in the socket's
-    // queue), and the most bytes that they may have brought all together.
+    // The most connections held open at once (when one more comes, the one
+    // that has brought nothing for longest is dropped), and the most bytes
+    // that they may have brought all together.
     static constexpr int kMaxConnections = 16;
     static constexpr qsizetype kMaxHeldBytes = 4 * 1024 * 1024;
 
@@ -61,18 +62,20 @@ public:
                               const QByteArray& activationToken = {});
 
 private:
-    bool Forward(const QString& socket, const QList<FolderItem>& files,
+    // Receiving when nobody listened at `socket` and this program now does;
+    // else Alone, with `running` connected to the program that listens,
+    // where one could be reached.
+    Outcome ListenOrReach(const QString& socket, std::unique_ptr<QLocalSocket>& running);
+    bool Forward(QLocalSocket& running, const QList<FolderItem>& files,
                  const QByteArray& activationToken) const;
-    bool Listen(const QString& socket);
     void Receive(QLocalSocket* connection);
-    void Released(qsizetype heldBytes);
+    void Released(QLocalSocket* connection, qsizetype heldBytes);
     void RaiseLater(const QList<FolderItem>& files);
     void Deliver(const QList<FolderItem>& files, bool bringForward, const QByteArray& token);
     void Raise(const QList<FolderItem>& files);
 
-    LocalListener* listener_ = nullptr;
     QPointer<QWidget> window_;
-    int connections_ = 0;
+    QList<QLocalSocket*> held_; // connections held open, the one quiet longest first
     qsizetype heldBytes_ = 0;
     QList<QList<FolderItem>> pending_; // groups of files waiting for the window
     bool waitingForWindow_ = false;

@@ -1,8 +1,8 @@
 #include "Keyboard.h"
 
 #include "ThrottledQuery.h"
+#include "X11Connection.h"
 
-#include <QGuiApplication>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -41,9 +41,7 @@ std::vector<xcb_keycode_t> escapeKeycodes(xcb_connection_t* connection) {
 }
 
 bool x11EscapeDown() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform offers the interface without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return false;
     static const std::vector<xcb_keycode_t> keycodes = escapeKeycodes(connection);

@@ -1,12 +1,13 @@
 #include "LocalListener.h"
 
+#include "LocalAddress.h"
+
 #include <QFile>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,15 +19,6 @@ namespace {
 // How long to wait before taking connections again after the process ran
 // out of file descriptors.
 constexpr int kRetryAfterShortageMs = 200;
-
-bool fillAddress(sockaddr_un& address, const QByteArray& path) {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    return true;
-}
 
 } // namespace
 
@@ -52,7 +44,7 @@ bool LocalListener::Listen(const QString& path) {
     // left behind is replaced at once.
     const QByteArray fresh = final + ".new-" + QByteArray::number(::getpid());
     sockaddr_un address;
-    if (fd_ >= 0 || !fillAddress(address, fresh))
+    if (fd_ >= 0 || !FillLocalAddress(address, fresh))
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -73,22 +65,11 @@ bool LocalListener::Listen(const QString& path) {
     inode_ = status.st_ino;
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &LocalListener::AcceptPending);
-    UpdateNotifier();
     return true;
 }
 
-void LocalListener::SetAccepting(bool accepting) {
-    accepting_ = accepting;
-    UpdateNotifier();
-}
-
-void LocalListener::UpdateNotifier() {
-    if (notifier_)
-        notifier_->setEnabled(accepting_ && !waitingForResources_);
-}
-
 void LocalListener::AcceptPending() {
-    while (accepting_ && !waitingForResources_) {
+    for (;;) {
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -97,12 +78,9 @@ void LocalListener::AcceptPending() {
                 return;
             // Out of file descriptors or memory: the connection waits in
             // the queue until some are free again.
-            waitingForResources_ = true;
-            UpdateNotifier();
-            QTimer::singleShot(kRetryAfterShortageMs, this, [this] {
-                waitingForResources_ = false;
-                UpdateNotifier();
-            });
+            notifier_->setEnabled(false);
+            QTimer::singleShot(kRetryAfterShortageMs, notifier_,
+                               [this] { notifier_->setEnabled(true); });
             return;
         }
         auto* connection = new QLocalSocket(this);
@@ -113,6 +91,7 @@ void LocalListener::AcceptPending() {
         }
         if (Accepted)
             Accepted(connection);
+        return;
     }
 }
 

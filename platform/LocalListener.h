@@ -10,11 +10,12 @@ class QSocketNotifier;
 
 namespace platform {
 
-// A local socket that takes connections one by one as QLocalSockets. When a
-// connection cannot be taken because the process is out of file descriptors
-// (or the system out of memory), it keeps listening and tries again a moment
-// later; the socket file stays in place throughout. (QLocalServer closes
-// itself then and removes its socket file.)
+// A local socket that takes connections one by one as QLocalSockets, one in
+// each turn of the event loop, so that those taken before are read in
+// between. When a connection cannot be taken because the process is out of
+// file descriptors (or the system out of memory), it keeps listening and
+// tries again a moment later; the socket file stays in place throughout.
+// (QLocalServer closes itself then and removes its socket file.)
 class LocalListener : public QObject {
 public:
     explicit LocalListener(QObject* parent = nullptr);
@@ -24,24 +25,17 @@ public:
     // `path` is replaced. False when it cannot.
     bool Listen(const QString& path);
 
-    // Stops or resumes taking connections; meanwhile they wait in the
-    // system's queue of the socket.
-    void SetAccepting(bool accepting);
-
     // Raised with each connection taken, a child of the listener.
     std::function<void(QLocalSocket*)> Accepted;
 
 private:
     void AcceptPending();
-    void UpdateNotifier();
 
     int fd_ = -1;
     QString path_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
     QSocketNotifier* notifier_ = nullptr;
-    bool accepting_ = true;
-    bool waitingForResources_ = false;
 };
 
 } // namespace platform

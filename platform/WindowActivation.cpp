@@ -1,5 +1,7 @@
 #include "WindowActivation.h"
 
+#include "X11Connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <xcb/xcb.h>
@@ -106,12 +108,6 @@ void endStartup(xcb_connection_t* connection, xcb_window_t window, const QByteAr
     }
 }
 
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform offers the interface without a connection.
-    return x11 ? x11->connection() : nullptr;
-}
-
 } // namespace
 
 StartupTokens StartupTokens::FromEnvironment() {
@@ -133,7 +129,7 @@ void BringForward(QWidget* window, const QByteArray& token) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) {
         // Qt's Wayland support passes this token on with the activation.
         if (!token.isEmpty())

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QMutex>
 #include <QThread>
 #include <QTemporaryDir>
@@ -12,8 +13,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -26,9 +25,12 @@
 #include <unistd.h>
 
 #include "DocumentHandOver.h"
+#include "FileDescriptor.h"
+#include "LocalAddress.h"
 #include "PrivateRuntimeFolder.h"
 
 using platform::DocumentHandOver;
+using platform::FileDescriptor;
 using platform::FolderItem;
 using Outcome = DocumentHandOver::Outcome;
 
@@ -45,48 +47,6 @@ struct Receiver {
     }
 };
 
-// The program that runs already, with its event loop on a thread of its own
-// as a separate process has it, so that a later start made on the test's
-// thread can wait for its answer.
-class RunningProgram {
-public:
-    RunningProgram() {
-        thread_.start();
-        anchor_.moveToThread(&thread_);
-        OnItsThread([this] {
-            handOver_ = std::make_unique<DocumentHandOver>();
-            handOver_->OpenDocument = [this](const FolderItem& item) {
-                const QMutexLocker lock(&mutex_);
-                opened_.append(item.AbsolutePath());
-            };
-            outcome_ = handOver_->Start({});
-        });
-    }
-    ~RunningProgram() {
-        OnItsThread([this] { handOver_.reset(); });
-        thread_.quit();
-        thread_.wait();
-    }
-
-    Outcome StartOutcome() const { return outcome_; }
-    QByteArrayList Opened() const {
-        const QMutexLocker lock(&mutex_);
-        return opened_;
-    }
-
-private:
-    void OnItsThread(const std::function<void()>& work) {
-        QMetaObject::invokeMethod(&anchor_, work, Qt::BlockingQueuedConnection);
-    }
-
-    QThread thread_;
-    QObject anchor_;
-    std::unique_ptr<DocumentHandOver> handOver_;
-    Outcome outcome_ = Outcome::Alone;
-    mutable QMutex mutex_;
-    QByteArrayList opened_;
-};
-
 QList<FolderItem> items(const QByteArrayList& paths) {
     QList<FolderItem> list;
     for (const QByteArray& path : paths)
@@ -94,21 +54,86 @@ QList<FolderItem> items(const QByteArrayList& paths) {
     return list;
 }
 
+// A program started with `files`, with its event loop on a thread of its own
+// as a separate process has it, so that a later start made on the test's
+// thread can wait for its answer. Its start begins at once; programs made one
+// after the other start at the same moment.
+class RunningProgram {
+public:
+    explicit RunningProgram(const QByteArrayList& files = {}) {
+        thread_.start();
+        anchor_.moveToThread(&thread_);
+        outcome_ = started_.get_future().share();
+        OnItsThread(Qt::QueuedConnection, [this, files] {
+            handOver_ = std::make_unique<DocumentHandOver>();
+            handOver_->OpenDocument = [this](const FolderItem& item) {
+                const QMutexLocker lock(&mutex_);
+                opened_.append(item.AbsolutePath());
+            };
+            started_.set_value(handOver_->Start(items(files)));
+        });
+    }
+    ~RunningProgram() {
+        OnItsThread(Qt::BlockingQueuedConnection, [this] { handOver_.reset(); });
+        thread_.quit();
+        thread_.wait();
+    }
+
+    Outcome StartOutcome() const { return outcome_.get(); }
+    QByteArrayList Opened() const {
+        const QMutexLocker lock(&mutex_);
+        return opened_;
+    }
+    // Holds the event loop, as a long load does, until the result goes.
+    std::shared_ptr<void> Hold() {
+        auto release = std::make_shared<std::promise<void>>();
+        std::shared_future<void> released = release->get_future().share();
+        OnItsThread(Qt::QueuedConnection, [released] { released.wait(); });
+        return std::shared_ptr<void>(nullptr, [release](void*) { release->set_value(); });
+    }
+
+private:
+    void OnItsThread(Qt::ConnectionType type, const std::function<void()>& work) {
+        QMetaObject::invokeMethod(&anchor_, work, type);
+    }
+
+    QThread thread_;
+    QObject anchor_;
+    std::unique_ptr<DocumentHandOver> handOver_;
+    std::promise<Outcome> started_;
+    std::shared_future<Outcome> outcome_;
+    mutable QMutex mutex_;
+    QByteArrayList opened_;
+};
+
+QByteArrayList sorted(QByteArrayList list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 QByteArray inCurrentFolder(const QByteArray& name) {
     return QFile::encodeName(QDir::currentPath()) + '/' + name;
 }
 
-// Leaves a socket file behind as a program that crashed would.
-void leaveStaleSocket(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), name.size());
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    QCOMPARE(::listen(fd, 1), 0);
-    ::close(fd);
-    QVERIFY(QFile::exists(path));
+// A program that listens at `path` but takes no connection, as one whose
+// event loop a long load holds: at most `backlog` connections wait in its
+// queue. Closing the result leaves the socket file behind, as a program that
+// crashed does.
+FileDescriptor listenWithoutTaking(const QString& path, int backlog) {
+    FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address;
+    ::unlink(QFile::encodeName(path).constData()); // what an earlier case left
+    if (!platform::FillLocalAddress(address, QFile::encodeName(path)) ||
+        ::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd.Get(), backlog) != 0)
+        qFatal("cannot listen at %s", qPrintable(path));
+    return fd;
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_ino;
 }
 
 // Environment variables set for one test and put back afterwards.
@@ -165,7 +190,13 @@ private slots:
     void socketNameIsSafe_data();
     void socketNameIsSafe();
     void keepsReceivingAfterRunningOutOfFileDescriptors();
-    void boundsOpenConnections();
+    void fullQueueLeavesTheSocketAlone_data();
+    void fullQueueLeavesTheSocketAlone();
+    void idleConnectionsMakeRoom_data();
+    void idleConnectionsMakeRoom();
+    void startsAtOnceListenOneAtATime_data();
+    void startsAtOnceListenOneAtATime();
+    void listensOnlyInItsTurn();
     void boundsHeldBytes();
 
 private:
@@ -283,7 +314,8 @@ void TestHandOver::laterStartWithoutFilesRunsAlone() {
 }
 
 void TestHandOver::takesOverASocketLeftBehind() {
-    leaveStaleSocket(DocumentHandOver::SocketPath());
+    listenWithoutTaking(DocumentHandOver::SocketPath(), 1); // and gone at once
+    QVERIFY(QFile::exists(DocumentHandOver::SocketPath()));
     RunningProgram first;
     QCOMPARE(first.StartOutcome(), Outcome::Receiving);
     Receiver later;
@@ -354,10 +386,6 @@ void TestHandOver::ignoresMalformedMessages() {
     Receiver later;
     QCOMPARE(later.handOver.Start(items({"/good"})), Outcome::Forwarded);
     // The two connections may be served in either order.
-    const auto sorted = [](QByteArrayList list) {
-        std::sort(list.begin(), list.end());
-        return list;
-    };
     const QByteArrayList expected = sorted(opened + QByteArrayList{"/good"});
     QTRY_COMPARE(sorted(first.Opened()), expected);
     QTest::qWait(100);
@@ -470,25 +498,138 @@ void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
     QTRY_COMPARE(first.Opened(), whileShort + QByteArrayList{"/after"});
 }
 
-void TestHandOver::boundsOpenConnections() {
+void TestHandOver::fullQueueLeavesTheSocketAlone_data() {
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::newRow("with files") << QByteArrayList{"/mine"};
+    QTest::newRow("without files") << QByteArrayList();
+}
+
+void TestHandOver::fullQueueLeavesTheSocketAlone() {
+    QFETCH(QByteArrayList, files);
+    // The running program is busy while connections fill its queue.
+    const QString path = DocumentHandOver::SocketPath();
+    const FileDescriptor running = listenWithoutTaking(path, 0);
+    std::vector<FileDescriptor> waiting;
+    sockaddr_un address;
+    QVERIFY(platform::FillLocalAddress(address, QFile::encodeName(path)));
+    int refused = 0;
+    while (refused == 0) {
+        FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (::connect(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            waiting.push_back(std::move(fd));
+        else
+            refused = errno;
+    }
+    QCOMPARE(refused, EAGAIN);
+    const ino_t inode = inodeOf(path);
+
+    // The start cannot tell whether anybody listens: it keeps its files and
+    // leaves the socket to the running program.
+    Receiver later;
+    QCOMPARE(later.handOver.Start(items(files)), Outcome::Alone);
+    QCOMPARE(inodeOf(path), inode);
+    QTRY_COMPARE(later.opened, files);
+}
+
+void TestHandOver::idleConnectionsMakeRoom_data() {
+    QTest::addColumn<int>("idleBefore"); // connections that bring nothing, made before the start
+    QTest::addColumn<int>("idleAfter");  // and after it, while the program is busy
+    // Each would have held one of the program's connections for seconds:
+    // this many would have kept the start waiting beyond its wait for an answer.
+    QTest::newRow("after a flood") << 100 << 0;
+    QTest::newRow("amid a flood") << 80 << 40;
+}
+
+void TestHandOver::idleConnectionsMakeRoom() {
+    QFETCH(int, idleBefore);
+    QFETCH(int, idleAfter);
     RunningProgram first;
     QCOMPARE(first.StartOutcome(), Outcome::Receiving);
-    std::vector<std::unique_ptr<QLocalSocket>> silent;
-    for (int i = 0; i < DocumentHandOver::kMaxConnections; ++i)
-        silent.push_back(connectToReceiver());
-
-    // Taken only once one of the silent connections has ended; until then the
-    // later start waits for its answer.
-    std::future<Outcome> later = std::async(std::launch::async, [] {
-        DocumentHandOver handOver;
-        return handOver.Start(items({"/queued"}));
-    });
-    QTest::qWait(200);
-    QCOMPARE(first.Opened(), QByteArrayList());
-    QCOMPARE(later.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
-    silent.front()->abort();
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    std::future<Outcome> later;
+    {
+        // While the program is busy, connections wait in its queue in the
+        // order made.
+        const std::shared_ptr<void> busy = idleAfter > 0 ? first.Hold() : nullptr;
+        for (int i = 0; i < idleBefore; ++i)
+            idle.push_back(connectToReceiver());
+        later = std::async(std::launch::async, [] {
+            DocumentHandOver handOver;
+            return handOver.Start(items({"/real"}));
+        });
+        if (idleAfter > 0)
+            QTest::qWait(200); // the start has connected and written
+        for (int i = 0; i < idleAfter; ++i)
+            idle.push_back(connectToReceiver());
+    }
     QCOMPARE(later.get(), Outcome::Forwarded);
-    QTRY_COMPARE(first.Opened(), QByteArrayList{"/queued"});
+    QTRY_COMPARE(first.Opened(), QByteArrayList{"/real"});
+    // The program holds no more connections than its bound: the one quiet
+    // longest made room.
+    QVERIFY(idle.front()->waitForDisconnected(1000));
+    QCOMPARE(idle.back()->state(), QLocalSocket::ConnectedState);
+}
+
+void TestHandOver::startsAtOnceListenOneAtATime_data() {
+    // A program that took no connection ran and ended (crashed) after the
+    // starts had waited for its answer for some seconds.
+    QTest::addColumn<bool>("runningEnds");
+    QTest::addColumn<Outcome>("others"); // the outcome of every start but the one that listens
+    QTest::newRow("nobody runs") << false << Outcome::Forwarded;
+    QTest::newRow("the running program ends while they wait") << true << Outcome::Alone;
+}
+
+void TestHandOver::startsAtOnceListenOneAtATime() {
+    QFETCH(bool, runningEnds);
+    QFETCH(Outcome, others);
+    const QByteArrayList files = {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"};
+    std::unique_ptr<FileDescriptor> running;
+    if (runningEnds)
+        running = std::make_unique<FileDescriptor>(
+            listenWithoutTaking(DocumentHandOver::SocketPath(), 16));
+    std::vector<std::unique_ptr<RunningProgram>> starts;
+    for (const QByteArray& file : files)
+        starts.push_back(std::make_unique<RunningProgram>(QByteArrayList{file}));
+    if (runningEnds) {
+        QTest::qWait(6000); // the starts wait for its answer
+        running.reset();
+    }
+
+    const auto listens = [](const auto& start) {
+        return start->StartOutcome() == Outcome::Receiving;
+    };
+    QCOMPARE(std::count_if(starts.begin(), starts.end(), listens), 1);
+    RunningProgram* listening = std::find_if(starts.begin(), starts.end(), listens)->get();
+    // Every file is opened once: by the program that listens when it was
+    // handed over, else by its own start.
+    QByteArrayList atListener;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const Outcome outcome = starts[i]->StartOutcome();
+        if (outcome != Outcome::Receiving)
+            QCOMPARE(outcome, others);
+        if (outcome == Outcome::Forwarded || starts[i].get() == listening)
+            atListener.append(files[i]);
+        else
+            QTRY_COMPARE(starts[i]->Opened(), QByteArrayList{files[i]});
+    }
+    QTRY_COMPARE(sorted(listening->Opened()), atListener);
+
+    // The socket reaches the program that listens.
+    Receiver later;
+    QCOMPARE(later.handOver.Start(items({"/later"})), Outcome::Forwarded);
+    QTRY_VERIFY(listening->Opened().contains("/later"));
+}
+
+void TestHandOver::listensOnlyInItsTurn() {
+    // Another start looks whether a program listens and stalls before it
+    // takes the socket (its lock is the one that starts take turns by).
+    QFile::remove(DocumentHandOver::SocketPath()); // no program has run
+    QLockFile looking(DocumentHandOver::SocketPath() + QStringLiteral(".lock"));
+    QVERIFY(looking.lock());
+    Receiver later;
+    QCOMPARE(later.handOver.Start(items({"/own"})), Outcome::Alone);
+    QVERIFY(!QFile::exists(DocumentHandOver::SocketPath()));
+    QTRY_COMPARE(later.opened, QByteArrayList{"/own"});
 }
 
 void TestHandOver::boundsHeldBytes() {
