@@ -7,6 +7,9 @@
 //
 //   bench_panes FIXTURE_DIR PARAVUE...
 //
+// With BENCH_CASES=strip only the strip cases run, with any other value all
+// others. Each case makes its files just before it runs.
+//
 // "shown" is the time from the start of the program until its strip shows the
 // files' comparison (the designed pause of about 0.6 s before a comparison
 // included): every pair agrees in its first lines, which the strip then
@@ -300,10 +303,13 @@ void ChooseShiftJis(XSession& x, Process& program, const ComparisonWindow& windo
 }
 
 // A case: one start of the program and the rows it gives, one cell each, in
-// order; a failure leaves the cells it has filled.
+// order; a failure leaves the cells it has filled. The strip cases time the
+// indicator strip's repaint against a peer that differs in one thing.
 struct Case {
+    bool strip;
     std::vector<std::string> rows;
-    std::vector<std::string> files; // for cat
+    std::vector<std::string> files; // for cat, made by write before the case runs
+    std::function<void()> write;
     std::function<void(XSession&, const std::string& paravue, std::vector<std::string>& cells)> run;
 };
 
@@ -336,26 +342,25 @@ int main(int argc, char* argv[]) {
     }
     const std::string dir = argv[1];
     const std::vector<std::string> builds(argv + 2, argv + argc);
+    const char* const only = std::getenv("BENCH_CASES");
     XSession x;
 
     const std::string pair200kA = dir + "/200k-a.txt", pair200kB = dir + "/200k-b.txt";
     const std::string pair1mA = dir + "/1m-a.txt", pair1mB = dir + "/1m-b.txt";
+    const std::string fewA = dir + "/500k-500-a.txt", fewB = dir + "/500k-500-b.txt";
+    const std::string manyA = dir + "/500k-50000-a.txt", manyB = dir + "/500k-50000-b.txt";
     const std::string utf8 = dir + "/utf8.txt", utf8Head = dir + "/utf8-head.txt";
     const std::string sjis = dir + "/sjis.txt", sjisHead = dir + "/sjis-head.txt";
     const std::string line = dir + "/line.txt", lineOther = dir + "/line-other.txt";
+    const std::string shortLine = dir + "/short.txt", shortOther = dir + "/short-other.txt";
     constexpr std::int64_t kMegabyte = 1 << 20;
-    fixtures::WritePair(pair200kA, pair200kB, 200000, 2000);
-    fixtures::WritePair(pair1mA, pair1mB, 1000000, 10000);
-    fixtures::WriteLongFile(utf8, utf8Head, 100 * kMegabyte, fixtures::Encoding::Utf8);
-    fixtures::WriteLongFile(sjis, sjisHead, 100 * kMegabyte, fixtures::Encoding::ShiftJis);
-    fixtures::WriteSingleLine(line, lineOther, 10 * kMegabyte);
+    constexpr std::int64_t kShortLine = 100;
 
-    std::printf("Files: 200k-line pair %s + %s; 1M-line pair %s + %s; UTF-8 %s and Shift_JIS %s\n"
-                "(each with a UTF-8 file of its first %d lines in the right pane); single line "
-                "%s\n(a short different line in the right pane).\n",
-                Size(pair200kA).c_str(), Size(pair200kB).c_str(), Size(pair1mA).c_str(),
-                Size(pair1mB).c_str(), Size(utf8).c_str(), Size(sjis).c_str(), fixtures::kEqualHead,
-                Size(line).c_str());
+    std::printf("Pairs: numbered lines of about 80 bytes, differing in the given number of "
+                "blocks.\nLong files: UTF-8 or Shift_JIS, beside a UTF-8 file of their first %d "
+                "lines. Single lines:\nbeside a short different line. Each case lists its "
+                "files and their sizes.\n",
+                fixtures::kEqualHead);
     std::printf("shown: from launch until the strip shows the comparison; then peak memory "
                 "(VmHWM).\nSteps: time until the screen answers, median and slowest of %d; "
                 "CPU: median, less the CPU at rest.\n",
@@ -371,10 +376,42 @@ int main(int argc, char* argv[]) {
     PrintRow("case", "cat A B", header);
 
     using Cells = std::vector<std::string>;
+    const auto pair = [](const std::string& a, const std::string& b, int lines, int blocks) {
+        return [=] { fixtures::WritePair(a, b, lines, blocks); };
+    };
+    const auto singleLine = [](const std::string& a, const std::string& b, std::int64_t bytes) {
+        return [=] { fixtures::WriteSingleLine(a, b, bytes); };
+    };
+    // The wheel over a pane: the strip repaints for the blocks in view.
+    const auto wheelCase = [&](const std::string& a, const std::string& b, int blocks) {
+        return Case{true,
+                    {Format("500k-line pair, %d blocks: wheel step in a pane", blocks)},
+                    {a, b},
+                    pair(a, b, 500000, blocks),
+                    [&x, &dir, a, b](XSession&, const std::string& paravue, Cells& cells) {
+                        Launched run = Launch(x, dir, paravue, {a, b}, strip::UpperHalfSame);
+                        cells.push_back(ScrollCell(x, *run.program, run.window));
+                    }};
+    };
+    // A resize step: the strip repaints twice, probing the lines in view.
+    const auto resizeCase = [&](const std::string& what, const std::string& a,
+                                const std::string& b, std::int64_t bytes) {
+        return Case{true,
+                    {what + ": resize step (2 px)"},
+                    {a, b},
+                    singleLine(a, b, bytes),
+                    [&x, &dir, a, b](XSession&, const std::string& paravue, Cells& cells) {
+                        Launched run =
+                            Launch(x, dir, paravue, {a, b}, strip::OnlyFirstLineDiffers);
+                        cells.push_back(ResizeCell(x, *run.program, run.window));
+                    }};
+    };
     const std::vector<Case> cases = {
-        {{"200k-line pair, 2,000 hunks: shown, peak", "  one-character edit: the comparison",
+        {false,
+         {"200k-line pair, 2,000 hunks: shown, peak", "  one-character edit: the comparison",
           "  scroll step (wheel) in a 200k-line pane", "  resize step (2 px) with 200k-line panes"},
          {pair200kA, pair200kB},
+         pair(pair200kA, pair200kB, 200000, 2000),
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              Launched run = Launch(x, dir, paravue, {pair200kA, pair200kB}, strip::UpperHalfSame);
              cells.push_back(run.shown);
@@ -382,19 +419,28 @@ int main(int argc, char* argv[]) {
              cells.push_back(ScrollCell(x, *run.program, run.window));
              cells.push_back(ResizeCell(x, *run.program, run.window));
          }},
-        {{"1M-line pair, 10,000 hunks: shown, peak"},
+        {false,
+         {"1M-line pair, 10,000 hunks: shown, peak"},
          {pair1mA, pair1mB},
+         pair(pair1mA, pair1mB, 1000000, 10000),
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              cells.push_back(
                  Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown);
          }},
-        {{"100 MB UTF-8 file: shown, peak"},
+        {false,
+         {"100 MB UTF-8 file: shown, peak"},
          {utf8, utf8Head},
+         [&] { fixtures::WriteLongFile(utf8, utf8Head, 100 * kMegabyte, fixtures::Encoding::Utf8); },
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              cells.push_back(Launch(x, dir, paravue, {utf8, utf8Head}, strip::UpperHalfSame).shown);
          }},
-        {{"100 MB Shift_JIS file: shown (handed over), peak"},
+        {false,
+         {"100 MB Shift_JIS file: shown (handed over), peak"},
          {sjis, sjisHead},
+         [&] {
+             fixtures::WriteLongFile(sjis, sjisHead, 100 * kMegabyte,
+                                     fixtures::Encoding::ShiftJis);
+         },
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              // The encoding is chosen before the file comes, so the program is
              // started without files and they are handed to it.
@@ -411,17 +457,30 @@ int main(int argc, char* argv[]) {
              Pause(0.5);
              cells.push_back(ShownCell(seconds, program.PeakMegabytes()));
          }},
-        {{"10 MB single line: shown, peak", "  CPU at rest after loading (focused), 5 s",
+        {false,
+         {"10 MB single line: shown, peak", "  CPU at rest after loading (focused), 5 s",
           "  click in the line answered"},
          {line, lineOther},
+         singleLine(line, lineOther, 10 * kMegabyte),
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              Launched run = Launch(x, dir, paravue, {line, lineOther}, strip::OnlyFirstLineDiffers);
              cells.push_back(run.shown);
              IdleAndClickCells(x, *run.program, run.window, cells);
          }},
+        wheelCase(fewA, fewB, 500),
+        wheelCase(manyA, manyB, 50000),
+        resizeCase("short single line", shortLine, shortOther, kShortLine),
+        resizeCase("10 MB single line", line, lineOther, 10 * kMegabyte),
     };
 
     for (const Case& c : cases) {
+        if (only && c.strip != (std::string(only) == "strip"))
+            continue;
+        c.write();
+        std::string files = "files:";
+        for (const std::string& file : c.files)
+            files += " " + std::filesystem::path(file).filename().string() + " (" + Size(file) + ")";
+        std::printf("%s\n", files.c_str());
         const RunFigures floor = RunToEnd("cat", c.files);
         std::vector<Cells> columns;
         for (const std::string& paravue : builds) {
