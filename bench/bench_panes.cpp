@@ -10,6 +10,8 @@
 // With BENCH_ROUNDS=N in the environment only the starts with large files are
 // timed, each N times, cat and the builds in turn within every round, and
 // their medians are printed with their ratios to cat and to the first build.
+// With BENCH_CASES=strip only the strip cases run, with any other value all
+// others. Each case makes its files just before it runs.
 //
 // "shown" is the time from the start of the program until its strip shows the
 // files' comparison (the designed pause of about 0.6 s before a comparison
@@ -329,10 +331,13 @@ Shown HandOverShiftJis(XSession& x, const std::string& fixtures, const std::stri
 }
 
 // A case: one start of the program and the rows it gives, one cell each, in
-// order; a failure leaves the cells it has filled.
+// order; a failure leaves the cells it has filled. The strip cases time the
+// indicator strip's repaint against a peer that differs in one thing.
 struct Case {
+    bool strip;
     std::vector<std::string> rows;
-    std::vector<std::string> files; // for cat
+    std::vector<std::string> files; // for cat, made by write before the case runs
+    std::function<void()> write;
     std::function<void(XSession&, const std::string& paravue, std::vector<std::string>& cells)> run;
 };
 
@@ -361,6 +366,7 @@ struct Start {
     std::string what;
     std::vector<std::string> files; // given at launch, or handed over in Shift_JIS
     bool handedOver;
+    std::function<void()> write; // makes the files, before the start's rounds
 };
 
 // Each start `rounds` times; within a round cat first, then the builds, in
@@ -369,6 +375,7 @@ struct Start {
 void TimeStarts(XSession& x, const std::string& fixtures, const std::vector<Start>& starts,
                 const std::vector<std::string>& builds, int rounds) {
     for (const Start& start : starts) {
+        start.write();
         std::vector<double> cat;
         std::vector<std::vector<Shown>> shown(builds.size());
         for (int round = 0; round < rounds; ++round) {
@@ -421,26 +428,25 @@ int main(int argc, char* argv[]) {
     }
     const std::string dir = argv[1];
     const std::vector<std::string> builds(argv + 2, argv + argc);
+    const char* const only = std::getenv("BENCH_CASES");
     XSession x;
 
     const std::string pair200kA = dir + "/200k-a.txt", pair200kB = dir + "/200k-b.txt";
     const std::string pair1mA = dir + "/1m-a.txt", pair1mB = dir + "/1m-b.txt";
+    const std::string fewA = dir + "/500k-500-a.txt", fewB = dir + "/500k-500-b.txt";
+    const std::string manyA = dir + "/500k-50000-a.txt", manyB = dir + "/500k-50000-b.txt";
     const std::string utf8 = dir + "/utf8.txt", utf8Head = dir + "/utf8-head.txt";
     const std::string sjis = dir + "/sjis.txt", sjisHead = dir + "/sjis-head.txt";
     const std::string line = dir + "/line.txt", lineOther = dir + "/line-other.txt";
+    const std::string shortLine = dir + "/short.txt", shortOther = dir + "/short-other.txt";
     constexpr std::int64_t kMegabyte = 1 << 20;
-    fixtures::WritePair(pair200kA, pair200kB, 200000, 2000);
-    fixtures::WritePair(pair1mA, pair1mB, 1000000, 10000);
-    fixtures::WriteLongFile(utf8, utf8Head, 100 * kMegabyte, fixtures::Encoding::Utf8);
-    fixtures::WriteLongFile(sjis, sjisHead, 100 * kMegabyte, fixtures::Encoding::ShiftJis);
-    fixtures::WriteSingleLine(line, lineOther, 10 * kMegabyte);
+    constexpr std::int64_t kShortLine = 100;
 
-    std::printf("Files: 200k-line pair %s + %s; 1M-line pair %s + %s; UTF-8 %s and Shift_JIS %s\n"
-                "(each with a UTF-8 file of its first %d lines in the right pane); single line "
-                "%s\n(a short different line in the right pane).\n",
-                Size(pair200kA).c_str(), Size(pair200kB).c_str(), Size(pair1mA).c_str(),
-                Size(pair1mB).c_str(), Size(utf8).c_str(), Size(sjis).c_str(), fixtures::kEqualHead,
-                Size(line).c_str());
+    std::printf("Pairs: numbered lines of about 80 bytes, differing in the given number of "
+                "blocks.\nLong files: UTF-8 or Shift_JIS, beside a UTF-8 file of their first %d "
+                "lines. Single lines:\nbeside a short different line. Each case lists its "
+                "files and their sizes.\n",
+                fixtures::kEqualHead);
     std::printf("shown: from launch until the strip shows the comparison; then peak memory "
                 "(VmHWM).\nSteps: time until the screen answers, median and slowest of %d; "
                 "CPU: median, less the CPU at rest.\n",
@@ -455,23 +461,64 @@ int main(int argc, char* argv[]) {
     std::printf("\n");
     PrintRow("case", "cat A B", header);
 
+    using Cells = std::vector<std::string>;
+    const auto pair = [](const std::string& a, const std::string& b, int lines, int blocks) {
+        return [=] { fixtures::WritePair(a, b, lines, blocks); };
+    };
+    const auto singleLine = [](const std::string& a, const std::string& b, std::int64_t bytes) {
+        return [=] { fixtures::WriteSingleLine(a, b, bytes); };
+    };
+    const auto utf8File = [&] {
+        fixtures::WriteLongFile(utf8, utf8Head, 100 * kMegabyte, fixtures::Encoding::Utf8);
+    };
+    const auto sjisFile = [&] {
+        fixtures::WriteLongFile(sjis, sjisHead, 100 * kMegabyte, fixtures::Encoding::ShiftJis);
+    };
+
     if (const char* rounds = std::getenv("BENCH_ROUNDS")) {
         const std::vector<Start> starts = {
-            {"200k-line pair, 2,000 hunks: shown, peak", {pair200kA, pair200kB}, false},
-            {"1M-line pair, 10,000 hunks: shown, peak", {pair1mA, pair1mB}, false},
-            {"100 MB UTF-8 file: shown, peak", {utf8, utf8Head}, false},
-            {"100 MB Shift_JIS file: shown (handed over), peak", {sjis, sjisHead}, true},
+            {"200k-line pair, 2,000 hunks: shown, peak", {pair200kA, pair200kB}, false,
+             pair(pair200kA, pair200kB, 200000, 2000)},
+            {"1M-line pair, 10,000 hunks: shown, peak", {pair1mA, pair1mB}, false,
+             pair(pair1mA, pair1mB, 1000000, 10000)},
+            {"100 MB UTF-8 file: shown, peak", {utf8, utf8Head}, false, utf8File},
+            {"100 MB Shift_JIS file: shown (handed over), peak", {sjis, sjisHead}, true, sjisFile},
         };
         TimeStarts(x, dir, starts, builds, std::max(1, std::atoi(rounds)));
         std::printf("Load average at the end: %s\n", LoadAverage().c_str());
         return 0;
     }
 
-    using Cells = std::vector<std::string>;
+    // The wheel over a pane: the strip repaints for the blocks in view.
+    const auto wheelCase = [&](const std::string& a, const std::string& b, int blocks) {
+        return Case{true,
+                    {Format("500k-line pair, %d blocks: wheel step in a pane", blocks)},
+                    {a, b},
+                    pair(a, b, 500000, blocks),
+                    [&x, &dir, a, b](XSession&, const std::string& paravue, Cells& cells) {
+                        Launched run = Launch(x, dir, paravue, {a, b}, strip::UpperHalfSame);
+                        cells.push_back(ScrollCell(x, *run.program, run.window));
+                    }};
+    };
+    // A resize step: the strip repaints twice, probing the lines in view.
+    const auto resizeCase = [&](const std::string& what, const std::string& a,
+                                const std::string& b, std::int64_t bytes) {
+        return Case{true,
+                    {what + ": resize step (2 px)"},
+                    {a, b},
+                    singleLine(a, b, bytes),
+                    [&x, &dir, a, b](XSession&, const std::string& paravue, Cells& cells) {
+                        Launched run =
+                            Launch(x, dir, paravue, {a, b}, strip::OnlyFirstLineDiffers);
+                        cells.push_back(ResizeCell(x, *run.program, run.window));
+                    }};
+    };
     const std::vector<Case> cases = {
-        {{"200k-line pair, 2,000 hunks: shown, peak", "  one-character edit: the comparison",
+        {false,
+         {"200k-line pair, 2,000 hunks: shown, peak", "  one-character edit: the comparison",
           "  scroll step (wheel) in a 200k-line pane", "  resize step (2 px) with 200k-line panes"},
          {pair200kA, pair200kB},
+         pair(pair200kA, pair200kB, 200000, 2000),
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              Launched run = Launch(x, dir, paravue, {pair200kA, pair200kB}, strip::UpperHalfSame);
              cells.push_back(ShownCell(run.shown));
@@ -479,34 +526,56 @@ int main(int argc, char* argv[]) {
              cells.push_back(ScrollCell(x, *run.program, run.window));
              cells.push_back(ResizeCell(x, *run.program, run.window));
          }},
-        {{"1M-line pair, 10,000 hunks: shown, peak"},
+        {false,
+         {"1M-line pair, 10,000 hunks: shown, peak"},
          {pair1mA, pair1mB},
+         pair(pair1mA, pair1mB, 1000000, 10000),
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              cells.push_back(ShownCell(
                  Launch(x, dir, paravue, {pair1mA, pair1mB}, strip::UpperHalfSame).shown));
          }},
-        {{"100 MB UTF-8 file: shown, peak"},
+        {false,
+         {"100 MB UTF-8 file: shown, peak"},
          {utf8, utf8Head},
+         utf8File,
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              cells.push_back(
                  ShownCell(Launch(x, dir, paravue, {utf8, utf8Head}, strip::UpperHalfSame).shown));
          }},
-        {{"100 MB Shift_JIS file: shown (handed over), peak"},
+        {false,
+         {"100 MB Shift_JIS file: shown (handed over), peak"},
          {sjis, sjisHead},
+         [&] {
+             fixtures::WriteLongFile(sjis, sjisHead, 100 * kMegabyte,
+                                     fixtures::Encoding::ShiftJis);
+         },
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              cells.push_back(ShownCell(HandOverShiftJis(x, dir, paravue, {sjis, sjisHead})));
          }},
-        {{"10 MB single line: shown, peak", "  CPU at rest after loading (focused), 5 s",
+        {false,
+         {"10 MB single line: shown, peak", "  CPU at rest after loading (focused), 5 s",
           "  click in the line answered"},
          {line, lineOther},
+         singleLine(line, lineOther, 10 * kMegabyte),
          [&](XSession& x, const std::string& paravue, Cells& cells) {
              Launched run = Launch(x, dir, paravue, {line, lineOther}, strip::OnlyFirstLineDiffers);
              cells.push_back(ShownCell(run.shown));
              IdleAndClickCells(x, *run.program, run.window, cells);
          }},
+        wheelCase(fewA, fewB, 500),
+        wheelCase(manyA, manyB, 50000),
+        resizeCase("short single line", shortLine, shortOther, kShortLine),
+        resizeCase("10 MB single line", line, lineOther, 10 * kMegabyte),
     };
 
     for (const Case& c : cases) {
+        if (only && c.strip != (std::string(only) == "strip"))
+            continue;
+        c.write();
+        std::string files = "files:";
+        for (const std::string& file : c.files)
+            files += " " + std::filesystem::path(file).filename().string() + " (" + Size(file) + ")";
+        std::printf("%s\n", files.c_str());
         const RunFigures floor = RunToEnd("cat", c.files);
         std::vector<Cells> columns;
         for (const std::string& paravue : builds) {

@@ -18,7 +18,7 @@
 #include "Timer.h"
 #include "Window.h"
 
-#include "ZemloDiff.h"
+#include "Difference.h"
 
 // The comparison window: two editable panes side by side, the indicator
 // strip between them, a title group with an encoding button above each pane,

@@ -2,8 +2,9 @@
 
 namespace {
 
-// The number of lines shown above a change block that a button jumps to: a
-// quarter of the pane's visible lines, so the block lands near the middle.
+// The number of lines shown above a change block that a button jumps to: one
+// for every 40 pixels of the pane's height, whatever the height of its lines
+// (10 at the window's first size).
 int32_t leadIn(platform::TextArea* pane) {
     return static_cast<int32_t>(pane->Height() / 40.0);
 }

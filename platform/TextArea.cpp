@@ -32,9 +32,11 @@ constexpr int kMarginCount = 5;
 // whole text (which closes the buffer's gap) does not move the text.
 constexpr qsizetype kBufferSlack = qsizetype(1) << 16;
 
-// Room for the UTF-8 text that `size` bytes in `encoding` become: as many
-// bytes in UTF-8 and ASCII, at most half as many again in the Japanese
-// encodings (two bytes for a character of three in UTF-8).
+// The room first made for the UTF-8 text that `size` bytes in `encoding`
+// become: as many bytes in UTF-8 and ASCII, half as many again in the other
+// encodings, where a character of two bytes takes three in UTF-8. A guess,
+// not a bound: one byte can become three (a half-width katakana, or the
+// stand-in for a byte that is no text), and the buffer grows when it must.
 qsizetype ExpectedUtf8Size(qsizetype size, TextEncoding encoding) {
     const bool sameSize = encoding == Encodings::UTF8() || encoding == Encodings::ASCII();
     return (sameSize ? size : size + size / 2) + kBufferSlack;
@@ -179,14 +181,6 @@ QString TextArea::Text() const {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int TextArea::Offset(long bytePosition) const {
-    const long line = Send(Sci::SCI_LINEFROMPOSITION, bytePosition);
-    const long lineStart = Send(Sci::SCI_POSITIONFROMLINE, line);
-    const long lineOffset =
-        Send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16);
-    return static_cast<int>(lineOffset + Send(Sci::SCI_COUNTCODEUNITS, lineStart, bytePosition));
-}
-
 long TextArea::BytePosition(int offset) const {
     if (offset <= 0)
         return 0;
@@ -198,8 +192,10 @@ long TextArea::BytePosition(int offset) const {
     return Send(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineOffset);
 }
 
+// The strip asks for it at many of its probes: the line index answers at
+// once, where counting along the last line would cost that line's length.
 int TextArea::Length() const {
-    return Offset(Send(Sci::SCI_GETLENGTH));
+    return LineOffset(Send(Sci::SCI_GETLINECOUNT));
 }
 
 TextArea::LineViews TextArea::Lines() const {

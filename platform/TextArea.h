@@ -139,11 +139,11 @@ private:
     void SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
     // The UTF-8 text; reading it closes the buffer's gap.
     std::string_view Utf8() const;
-    // The offset at which an existing line starts.
+    // The offset at which an existing line starts; the line count gives the
+    // end of the text.
     int LineOffset(long line) const;
-    // Byte position of a UTF-16 offset, and back.
+    // Byte position of a UTF-16 offset.
     long BytePosition(int offset) const;
-    int Offset(long bytePosition) const;
     // Shows a newly built document and sets what belongs to a document.
     void ShowDocument(void* document, std::size_t longestLine);
     // A steady caret in a text with very long lines; see kSteadyCaretLineBytes.

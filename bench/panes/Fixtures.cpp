@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,12 +50,17 @@ std::string ToShiftJis(const std::string& utf8) {
 void WritePair(const std::string& left, const std::string& right, int lines, int hunks) {
     std::ofstream a = OpenForWriting(left);
     std::ofstream b = OpenForWriting(right);
+    for (int i = 0; i < kEqualHead; ++i) {
+        a << Line(i);
+        b << Line(i);
+    }
     std::mt19937 random(20240601);
-    const int stretch = lines / hunks;
+    const int stretch = (lines - kEqualHead) / hunks;
+    if (stretch < 4)
+        throw std::invalid_argument("too many hunks for the lines");
     for (int hunk = 0; hunk < hunks; ++hunk) {
-        const int first = hunk * stretch;
-        const int lowest = hunk == 0 ? kEqualHead : 1;
-        const int edited = first + std::uniform_int_distribution<int>(lowest, stretch - 2)(random);
+        const int first = kEqualHead + hunk * stretch;
+        const int edited = first + std::uniform_int_distribution<int>(1, stretch - 2)(random);
         const int end = hunk + 1 == hunks ? lines : first + stretch;
         for (int i = first; i < end; ++i) {
             const std::string line = Line(i);
@@ -100,7 +106,7 @@ void WriteSingleLine(const std::string& path, const std::string& other, std::int
     std::ofstream file = OpenForWriting(path);
     const std::string piece = "テキスト比較のための一行です。The quick brown fox jumps over it. ";
     std::string chunk;
-    while (chunk.size() < (1 << 20))
+    while (std::int64_t(chunk.size()) < std::min<std::int64_t>(bytes, 1 << 20))
         chunk += piece;
     for (std::int64_t written = 0; written < bytes; written += chunk.size())
         file << chunk;

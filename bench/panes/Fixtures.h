@@ -11,9 +11,9 @@ namespace fixtures {
 inline constexpr int kEqualHead = 60;
 
 // Two files of lines numbered from 0 whose second differs from the first in
-// exactly hunks blocks, one at a random place in each stretch of
-// lines / hunks lines after the head: a line changed, removed or added in
-// turn. Blocks are at least three lines apart.
+// exactly hunks blocks, one at a random place in each of hunks equal stretches
+// of the lines after the head: a line changed, removed or added in turn.
+// Blocks are at least three lines apart; a stretch holds at least 4 lines.
 void WritePair(const std::string& left, const std::string& right, int lines, int hunks);
 
 enum class Encoding { Utf8, ShiftJis };

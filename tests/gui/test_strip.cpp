@@ -3,6 +3,7 @@
 // agreeing colour, a block's edges on the rows of its lines, the tips of
 // the triangles of one-sided blocks, and blocks above or below the view.
 
+#include <QPainter>
 #include <QTextBlock>
 
 #include "AppTestMain.h"
@@ -24,6 +25,34 @@ constexpr int kPaneHeight = 402;
 // crosses the middle of column x.
 double EdgeAt(int y0, int y1, int x) {
     return y0 + (y1 - y0) * (x + 0.5) / kStripWidth;
+}
+
+// The strip drawn from every block, each one probed in both panes; the
+// window draws only the blocks that can paint and must give these pixels.
+QImage EveryBlockDrawn(DiffWin& w) {
+    QImage picture(w.diffCanvas()->Width(), w.diffCanvas()->Height(), QImage::Format_RGB16);
+    picture.fill(QColor::fromRgb(kSame));
+    QPainter g(&picture);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor::fromRgb(kDifferent));
+    const auto row = [&w](int pane, int32_t line, bool topEdge) {
+        return DiffWinInspector::yPosOfLine(w, pane, line, topEdge);
+    };
+    for (const ZemloDiff::Difference& block : DiffWinInspector::diffs(w)) {
+        const int leftTop = row(0, block.DeletedStart(), true);
+        const int leftBottom = block.DeletedEnd() >= 0 ? row(0, block.DeletedEnd(), false) : leftTop;
+        const int rightTop = row(1, block.AddedStart(), true);
+        const int rightBottom =
+            block.AddedEnd() >= 0 ? row(1, block.AddedEnd(), false) : rightTop;
+        if (leftTop <= leftBottom && rightTop <= rightBottom) {
+            const QPoint corners[4] = {{0, leftTop},
+                                       {0, leftBottom},
+                                       {picture.width(), rightBottom},
+                                       {picture.width(), rightTop}};
+            g.drawPolygon(corners, 4);
+        }
+    }
+    return picture;
 }
 
 } // namespace
@@ -255,6 +284,42 @@ private slots:
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 QVERIFY(Is(picture, x, y, kSame, "both out of view"));
+    }
+
+    // Blocks of every kind all along both texts (changed lines, lines on one
+    // side only, at the very start and after the last line), the panes
+    // scrolled apart in every direction: blocks out of view on opposite
+    // sides cross the strip, those out of view on one side run to its edge.
+    void stripEqualsEveryBlockDrawn() {
+        const QStringList left = NumberedLines(400);
+        QStringList right = left;
+        for (int line = 390; line >= 0; line -= 13) {
+            switch (line / 13 % 3) {
+            case 0:
+                right[line] = QStringLiteral("other %1").arg(line);
+                break;
+            case 1:
+                right.removeAt(line);
+                break;
+            default:
+                right.insert(line, QStringLiteral("added %1").arg(line));
+                break;
+            }
+        }
+        right.prepend(QStringLiteral("added first"));
+        right << QStringLiteral("added last");
+        ShowTexts(*win_, Joined(left), Joined(right));
+        QVERIFY(comparison_test::Blocks(*win_).size() > 30);
+
+        for (int leftScroll : {0, 12, 100, 180, 260, 390}) {
+            for (int rightScroll : {0, 12, 100, 190, 270, 395}) {
+                ScrollTo(leftScroll, rightScroll);
+                QVERIFY2(Picture() == EveryBlockDrawn(*win_),
+                         qPrintable(QStringLiteral("left at %1, right at %2")
+                                        .arg(win_->txtBox(0)->ScrollPosition())
+                                        .arg(win_->txtBox(1)->ScrollPosition())));
+            }
+        }
     }
 };
 
