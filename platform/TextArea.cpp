@@ -9,6 +9,7 @@
 
 #include "Fonts.h"
 #include "PaneDocumentLoader.h"
+#include "TextAreaAccessible.h"
 
 namespace platform {
 
@@ -47,7 +48,8 @@ constexpr int kCaretBlinkMilliseconds = 500;
 } // namespace
 
 TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
-    : QsciScintillaBase(content), Control(this, window, name, index) {
+    : QsciScintillaBase(content), Control(this, window, name, index),
+      accessibility_(TextAreaAccessibility::Attach(this)) {
     for (int margin = 0; margin < kMarginCount; ++margin)
         Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -136,10 +138,12 @@ void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
 
 void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
+    accessibility_->TextReplacing();
     PaneDocumentLoader loader(*this, expectedBytes);
     fill(loader);
     const std::size_t longestLine = loader.LongestLine();
     ShowDocument(loader.TakeDocument(), longestLine);
+    accessibility_->TextReplaced();
     if (TextChange)
         TextChange();
 }

@@ -12,6 +12,7 @@
 namespace platform {
 
 class PaneDocumentLoader;
+class TextAreaAccessibility;
 
 // An editable text. The text is kept once, in UTF-8, in one buffer with a
 // table of line starts; only the lines on screen are laid out.
@@ -124,6 +125,9 @@ protected:
     void FileDropsAccepted() override;
 
 private:
+    // Converts offsets for assistive technologies.
+    friend class TextAreaAccessibility;
+
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
@@ -160,6 +164,7 @@ private:
     QString fontName_ = QStringLiteral("System");
     QColor textColor_ = Qt::black;
     QColor backColor_ = Qt::white;
+    TextAreaAccessibility* accessibility_;
 };
 
 } // namespace platform

@@ -3,7 +3,7 @@
 PARAVUE_PACKAGES=(
   cmake make g++ pkg-config
   libgtest-dev
-  qt6-base-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libxkbcommon-dev
   libicu-dev
   libqscintilla2-qt6-dev
   libxcb1-dev
