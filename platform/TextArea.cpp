@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Fonts.h"
+#include "LineBreakOpportunities.h"
 #include "PaneDocumentLoader.h"
 #include "TextAreaAccessible.h"
 
@@ -139,10 +140,14 @@ void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
 void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
     accessibility_->TextReplacing();
-    PaneDocumentLoader loader(*this, expectedBytes);
+    // A read-only text keeps its marks, as no edit moves them.
+    const bool marksLineBreaks = readOnly_ && WrapsLines();
+    PaneDocumentLoader loader(*this, expectedBytes, marksLineBreaks);
     fill(loader);
     const std::size_t longestLine = loader.LongestLine();
     ShowDocument(loader.TakeDocument(), longestLine);
+    if (marksLineBreaks)
+        MarkLineBreakOpportunities(*this);
     accessibility_->TextReplaced();
     if (TextChange)
         TextChange();

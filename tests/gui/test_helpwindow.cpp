@@ -25,6 +25,8 @@ private slots:
     void helpCommandOpensOneWindow();
     void designValues();
     void readOnlyButSelectable();
+    void japaneseLinesBreakWhereTheyMay_data();
+    void japaneseLinesBreakWhereTheyMay();
     void geometryFollowsWindow_data();
     void geometryFollowsWindow();
     void closeHidesKeepingScroll();
@@ -124,6 +126,23 @@ void TestHelpWindow::readOnlyButSelectable() {
     QTest::keySequence(area, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), area->Text());
     area->SetSelection(0, 0);
+}
+
+void TestHelpWindow::japaneseLinesBreakWhereTheyMay_data() {
+    QTest::addColumn<int>("width");
+    for (const int width : {400, 330, 250, 160})
+        QTest::addRow("%d wide", width) << width;
+}
+
+void TestHelpWindow::japaneseLinesBreakWhereTheyMay() {
+    QFETCH(int, width);
+    HelpWindow* help = HelpWindow::Instance();
+    resizeContent(help, width, 400);
+    const platform::TextArea* area = help->TextArea1();
+    // The rows are laid out again soon after the resize.
+    QTRY_VERIFY2(displayRows(area).size() > 29 && wronglyBrokenRows(area).isEmpty(),
+                 qPrintable(wronglyBrokenRows(area).join(QStringLiteral(" | "))));
+    resizeContent(help, 400, 400);
 }
 
 void TestHelpWindow::geometryFollowsWindow_data() {
