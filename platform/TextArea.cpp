@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FocusRing.h"
 #include "Fonts.h"
 #include "LineBreakOpportunities.h"
 #include "PaneDocumentLoader.h"
@@ -323,6 +324,17 @@ void TextArea::SetBorder(bool border) {
         setPalette(p);
     } else {
         setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void TextArea::SetUseFocusRing(bool on) {
+    if (on == (focusRing_ != nullptr))
+        return;
+    if (on) {
+        focusRing_ = new FocusRing(this);
+    } else {
+        delete focusRing_;
+        focusRing_ = nullptr;
     }
 }
 

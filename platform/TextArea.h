@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class FocusRing;
 class PaneDocumentLoader;
 class TextAreaAccessibility;
 
@@ -74,6 +75,8 @@ public:
     // Centring and right alignment apply to a single-line text.
     void SetAlignment(int align);
     void SetBorder(bool border);
+    // Shows a ring round the text while it has the keyboard focus.
+    void SetUseFocusRing(bool on);
     // "System" is the platform's UI font; see FontByName.
     void SetTextFont(const QString& fontName);
     QString TextFont() const { return fontName_; }
@@ -165,6 +168,7 @@ private:
     QColor textColor_ = Qt::black;
     QColor backColor_ = Qt::white;
     TextAreaAccessibility* accessibility_;
+    FocusRing* focusRing_ = nullptr;
 };
 
 } // namespace platform
