@@ -70,3 +70,14 @@ inline QStringList wronglyBrokenRows(const platform::TextArea* area) {
             wrong << row;
     return wrong;
 }
+
+// Resizes the window's content to width by height and checks that, once the
+// text area has wrapped again, it shows more than `lines` rows and breaks
+// none where Japanese must not break.
+inline void verifyRowsBreakWhereTheyMay(platform::Window* w, const platform::TextArea* area,
+                                        int width, int height, int lines) {
+    resizeContent(w, width, height);
+    // The rows are laid out again soon after the resize.
+    QTRY_VERIFY2(displayRows(area).size() > lines && wronglyBrokenRows(area).isEmpty(),
+                 qPrintable(wronglyBrokenRows(area).join(QStringLiteral(" | "))));
+}

@@ -10,30 +10,12 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "PaneTestWindow.h"
 #include "TextArea.h"
-#include "Window.h"
 
 using platform::TextArea;
 
 namespace {
-
-class PaneWindow : public platform::Window {
-public:
-    TextArea* pane = nullptr;
-
-protected:
-    void Layout() override {
-        SetTitle(QStringLiteral("pane"));
-        SetContentSize(320, 420);
-    }
-    void CreateControls() override {
-        pane = NewControl<TextArea>(QStringLiteral("pane"));
-        pane->SetBounds(10, 9, 287, 402);
-        pane->SetMultiline(true);
-        pane->SetScrollbarHorizontal(true);
-        pane->SetScrollbarVertical(true);
-    }
-};
 
 // The events that reach assistive technologies, as type and offsets.
 struct Told {

@@ -137,11 +137,7 @@ void TestHelpWindow::japaneseLinesBreakWhereTheyMay_data() {
 void TestHelpWindow::japaneseLinesBreakWhereTheyMay() {
     QFETCH(int, width);
     HelpWindow* help = HelpWindow::Instance();
-    resizeContent(help, width, 400);
-    const platform::TextArea* area = help->TextArea1();
-    // The rows are laid out again soon after the resize.
-    QTRY_VERIFY2(displayRows(area).size() > 29 && wronglyBrokenRows(area).isEmpty(),
-                 qPrintable(wronglyBrokenRows(area).join(QStringLiteral(" | "))));
+    verifyRowsBreakWhereTheyMay(help, help->TextArea1(), width, 400, 29);
     resizeContent(help, 400, 400);
 }
 

@@ -327,11 +327,7 @@ void TestLicense::makersNoteBreaksWhereItMay_data() {
 void TestLicense::makersNoteBreaksWhereItMay() {
     QFETCH(int, width);
     LicenseWindow* credits = LicenseWindow::Instance();
-    resizeContent(credits, width, 586);
-    const platform::TextArea* note = credits->TextArea3();
-    // The rows are laid out again soon after the resize.
-    QTRY_VERIFY2(displayRows(note).size() > 4 && wronglyBrokenRows(note).isEmpty(),
-                 qPrintable(wronglyBrokenRows(note).join(QStringLiteral(" | "))));
+    verifyRowsBreakWhereTheyMay(credits, credits->TextArea3(), width, 586, 4);
     resizeContent(credits, 550, 586);
 }
 
