@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cstdlib>
 
 #include "TextArea.h"
 
@@ -139,8 +140,13 @@ int TextAreaAccessibility::Length() {
 
 int TextAreaAccessibility::Offset(long position) {
     const long line = area_->SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
+    const long lineStart = area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    // A line start needs no counting, and keeps the anchor for the next query.
+    if (position == lineStart)
+        return area_->LineOffset(line);
     int offset = 0;
-    if (line == anchor_.line) {
+    // Counted from the anchor or from the line's start, whichever is nearer.
+    if (line == anchor_.line && std::abs(position - anchor_.position) < position - lineStart) {
         offset = position >= anchor_.position
                      ? anchor_.offset + static_cast<int>(area_->SendScintilla(
                                             Sci::SCI_COUNTCODEUNITS, anchor_.position, position))
@@ -158,8 +164,11 @@ long TextAreaAccessibility::Position(int offset) {
         return 0;
     const long line = area_->SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset,
                                            Sci::SC_LINECHARACTERINDEX_UTF16);
+    const long lineOffset = area_->LineOffset(line);
+    if (offset == lineOffset)
+        return area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     const long position =
-        line == anchor_.line
+        line == anchor_.line && std::abs(offset - anchor_.offset) < offset - lineOffset
             ? area_->SendScintilla(Sci::SCI_POSITIONRELATIVECODEUNITS, anchor_.position,
                                    offset - anchor_.offset)
             : area_->BytePosition(offset);
