@@ -52,6 +52,7 @@ void SetTitleBox(platform::TextArea* title, const QString& text) {
     title->SetReadOnly(true);
     title->SetBold(true);
     title->SetAlignment(platform::TextArea::AlignCenter);
+    title->SetUseFocusRing(true);
     title->SetText(text);
 }
 
@@ -160,8 +161,12 @@ void DiffWin::_CreateControls0() {
         titleBox_[i] = NewControl<platform::TextArea>(QStringLiteral("titleBox"), i);
         PlaceControl(titleBox_[i], left + 1, 12, 285, 22, LockNone, titleBack_[i], 0);
         SetTitleBox(titleBox_[i], i == 0 ? QStringLiteral("Text A") : QStringLiteral("Text B"));
-        // Screen readers name each pane by its title.
-        const auto nameThePane = [this, i] { txtBox(i)->setAccessibleName(titleBox(i)->Text()); };
+        // Screen readers name each pane, and its title box, by the title.
+        const auto nameThePane = [this, i] {
+            const QString title = titleBox(i)->Text();
+            txtBox(i)->setAccessibleName(title);
+            titleBox(i)->setAccessibleName(title);
+        };
         nameThePane();
         titleBox_[i]->TextChange = nameThePane;
 

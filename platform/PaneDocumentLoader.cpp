@@ -29,9 +29,11 @@ constexpr std::size_t kFeedSize = std::size_t(1) << 22;
 
 } // namespace
 
-PaneDocumentLoader::PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes) {
-    const long options = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
-                         QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
+PaneDocumentLoader::PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes,
+                                       bool styled) {
+    const long options =
+        (styled ? 0 : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) |
+        QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
     loader_ = reinterpret_cast<ILoader*>(editor.SendScintilla(
         QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(expectedBytes), options));
 }

@@ -16,7 +16,10 @@ namespace platform {
 // where a CR LF is split between two pieces.
 class PaneDocumentLoader {
 public:
-    explicit PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes = 0);
+    // A styled document keeps a style for every byte, which wrapping can
+    // follow; others keep none, which halves the memory a text takes.
+    explicit PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes = 0,
+                                bool styled = false);
     ~PaneDocumentLoader();
     PaneDocumentLoader(const PaneDocumentLoader&) = delete;
     PaneDocumentLoader& operator=(const PaneDocumentLoader&) = delete;

@@ -10,8 +10,11 @@
 
 #include "EditContextMenu.h"
 #include "FileDropAction.h"
+#include "FocusRing.h"
 #include "Fonts.h"
+#include "LineBreakOpportunities.h"
 #include "PaneDocumentLoader.h"
+#include "TextAreaAccessible.h"
 #include "TextFieldKeys.h"
 #include "TextPieceSize.h"
 #include "Utf8Repair.h"
@@ -60,7 +63,8 @@ void CopyUnlessFrom(const QObject* pane, QDropEvent& event) {
 } // namespace
 
 TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
-    : QsciScintillaBase(content), Control(this, window, name, index) {
+    : QsciScintillaBase(content), Control(this, window, name, index),
+      accessibility_(TextAreaAccessibility::Attach(this)) {
     for (int margin = 0; margin < kMarginCount; ++margin)
         Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -161,10 +165,16 @@ void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
 
 void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
-    PaneDocumentLoader loader(*this, expectedBytes);
+    accessibility_->TextReplacing();
+    // A read-only text keeps its marks, as no edit moves them.
+    const bool marksLineBreaks = readOnly_ && WrapsLines();
+    PaneDocumentLoader loader(*this, expectedBytes, marksLineBreaks);
     fill(loader);
     const std::size_t longestLine = loader.LongestLine();
     ShowDocument(loader.TakeDocument(), longestLine);
+    if (marksLineBreaks)
+        MarkLineBreakOpportunities(*this);
+    accessibility_->TextReplaced();
     if (TextChange)
         TextChange();
 }
@@ -337,6 +347,17 @@ void TextArea::SetBorder(bool border) {
         setPalette(p);
     } else {
         setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void TextArea::SetUseFocusRing(bool on) {
+    if (on == (focusRing_ != nullptr))
+        return;
+    if (on) {
+        focusRing_ = new FocusRing(this);
+    } else {
+        delete focusRing_;
+        focusRing_ = nullptr;
     }
 }
 

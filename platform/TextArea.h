@@ -13,7 +13,9 @@
 
 namespace platform {
 
+class FocusRing;
 class PaneDocumentLoader;
+class TextAreaAccessibility;
 
 // An editable text. The text is kept once, in UTF-8, in one buffer with a
 // table of line starts; only the lines on screen are laid out.
@@ -78,6 +80,8 @@ public:
     // Centring and right alignment apply to a single-line text.
     void SetAlignment(int align);
     void SetBorder(bool border);
+    // Shows a ring round the text while it has the keyboard focus.
+    void SetUseFocusRing(bool on);
     // "System" is the platform's UI font; see FontByName.
     void SetTextFont(const QString& fontName);
     QString TextFont() const { return fontName_; }
@@ -131,6 +135,9 @@ protected:
     void FileDropsAccepted() override;
 
 private:
+    // Converts offsets for assistive technologies.
+    friend class TextAreaAccessibility;
+
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
@@ -168,6 +175,8 @@ private:
     QColor textColor_ = Qt::black;
     QColor backColor_ = Qt::white;
     InputComposition composition_;
+    TextAreaAccessibility* accessibility_;
+    FocusRing* focusRing_ = nullptr;
 };
 
 } // namespace platform

@@ -4,7 +4,7 @@
 # Building and running the program.
 PARAVUE_RUN_PACKAGES=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libxkbcommon-dev
   libicu-dev
   libqscintilla2-qt6-dev
   libxcb1-dev

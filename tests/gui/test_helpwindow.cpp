@@ -25,6 +25,8 @@ private slots:
     void helpCommandOpensOneWindow();
     void designValues();
     void readOnlyButSelectable();
+    void japaneseLinesBreakWhereTheyMay_data();
+    void japaneseLinesBreakWhereTheyMay();
     void geometryFollowsWindow_data();
     void geometryFollowsWindow();
     void closeHidesKeepingScroll();
@@ -124,6 +126,19 @@ void TestHelpWindow::readOnlyButSelectable() {
     QTest::keySequence(area, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), area->Text());
     area->SetSelection(0, 0);
+}
+
+void TestHelpWindow::japaneseLinesBreakWhereTheyMay_data() {
+    QTest::addColumn<int>("width");
+    for (const int width : {400, 330, 250, 160})
+        QTest::addRow("%d wide", width) << width;
+}
+
+void TestHelpWindow::japaneseLinesBreakWhereTheyMay() {
+    QFETCH(int, width);
+    HelpWindow* help = HelpWindow::Instance();
+    verifyRowsBreakWhereTheyMay(help, help->TextArea1(), width, 400, 29);
+    resizeContent(help, 400, 400);
 }
 
 void TestHelpWindow::geometryFollowsWindow_data() {

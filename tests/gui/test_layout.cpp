@@ -148,6 +148,8 @@ private slots:
     void defaultTextsByteForByte();
     void panesShowTheDefaultTextsAsLines();
     void panesAreNamedByTheirTitles();
+    void titleBoxesShowAFocusRing_data();
+    void titleBoxesShowAFocusRing();
     void selectionShowsOnlyWhileTheTextHasTheFocus_data();
     void selectionShowsOnlyWhileTheTextHasTheFocus();
     void reLayoutOnResize_data();
@@ -277,17 +279,59 @@ void TestLayout::panesShowTheDefaultTextsAsLines() {
     }
 }
 
-// Screen readers name each pane by what its title box shows.
+// Screen readers name each pane and its title box by what the title box shows.
 void TestLayout::panesAreNamedByTheirTitles() {
-    const auto name = [this](int i) {
-        return QAccessible::queryAccessibleInterface(win_->txtBox(i))->text(QAccessible::Name);
+    const auto names = [this](int i) {
+        return QStringList{
+            QAccessible::queryAccessibleInterface(win_->txtBox(i))->text(QAccessible::Name),
+            QAccessible::queryAccessibleInterface(win_->titleBox(i))->text(QAccessible::Name)};
     };
-    QCOMPARE(name(0), QStringLiteral("Text A"));
-    QCOMPARE(name(1), QStringLiteral("Text B"));
+    QCOMPARE(names(0), QStringList(2, QStringLiteral("Text A")));
+    QCOMPARE(names(1), QStringList(2, QStringLiteral("Text B")));
     win_->titleBox(1)->SetText(QStringLiteral("some file.txt"));
-    QCOMPARE(name(1), QStringLiteral("some file.txt"));
-    QCOMPARE(name(0), QStringLiteral("Text A"));
+    QCOMPARE(names(1), QStringList(2, QStringLiteral("some file.txt")));
+    QCOMPARE(names(0), QStringList(2, QStringLiteral("Text A")));
     win_->titleBox(1)->SetText(QStringLiteral("Text B"));
+}
+
+// A title box shows a ring in the highlight colour round its edge while it
+// has the focus, and only then; the panes show none.
+void TestLayout::titleBoxesShowAFocusRing_data() {
+    QTest::addColumn<int>("box"); // 0, 1: the title boxes; 2: the left pane
+    QTest::addColumn<bool>("ring");
+    QTest::newRow("left title") << 0 << true;
+    QTest::newRow("right title") << 1 << true;
+    QTest::newRow("left pane") << 2 << false;
+}
+
+void TestLayout::titleBoxesShowAFocusRing() {
+    QFETCH(int, box);
+    QFETCH(bool, ring);
+    platform::TextArea* text = box < 2 ? win_->titleBox(box) : win_->txtBox(0);
+    platform::TextArea* other = win_->txtBox(1);
+    QApplication::setActiveWindow(win_);
+    QVERIFY(QTest::qWaitForWindowActive(win_));
+    const QColor highlight = text->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto edgeIsHighlighted = [&] {
+        const QImage image = text->grab().toImage();
+        const QList<QPoint> edge = {{image.width() / 2, 0},
+                                    {0, image.height() / 2},
+                                    {image.width() - 1, image.height() / 2},
+                                    {image.width() / 2, image.height() - 1}};
+        for (const QPoint& p : edge)
+            if (image.pixelColor(p) != highlight)
+                return false;
+        return true;
+    };
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QVERIFY(!edgeIsHighlighted());
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    QCOMPARE(edgeIsHighlighted(), ring);
+    other->setFocus();
+    QTRY_VERIFY(!text->hasFocus());
+    QVERIFY(!edgeIsHighlighted());
 }
 
 void TestLayout::selectionShowsOnlyWhileTheTextHasTheFocus_data() {

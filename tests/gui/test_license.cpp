@@ -52,6 +52,8 @@ private slots:
     void geometry_data();
     void geometry();
     void textAreasReadOnly();
+    void makersNoteBreaksWhereItMay_data();
+    void makersNoteBreaksWhereItMay();
     void addressesHandedToDesktop();
     void pointingHandOverAddressesOnly();
     void closeAndFileCloseHide();
@@ -313,6 +315,20 @@ void TestLicense::textAreasReadOnly() {
         QTest::keyClick(area, Qt::Key_Delete);
         QCOMPARE(area->Text(), before);
     }
+}
+
+void TestLicense::makersNoteBreaksWhereItMay_data() {
+    QTest::addColumn<int>("width");
+    for (const int width : {550, 480, 400})
+        QTest::addRow("%d wide", width) << width;
+}
+
+// The maker's note is Japanese: no row may begin with closing punctuation.
+void TestLicense::makersNoteBreaksWhereItMay() {
+    QFETCH(int, width);
+    LicenseWindow* credits = LicenseWindow::Instance();
+    verifyRowsBreakWhereTheyMay(credits, credits->TextArea3(), width, 586, 4);
+    resizeContent(credits, 550, 586);
 }
 
 // A mail label hands "mailto:" and its whole text (name and address in

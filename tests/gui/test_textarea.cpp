@@ -10,33 +10,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "PaneTestWindow.h"
 #include "TextArea.h"
 #include "TextPieceSize.h"
-#include "Window.h"
 
 using platform::TextArea;
 
 namespace {
-
-class PaneWindow : public platform::Window {
-public:
-    TextArea* pane = nullptr;
-    int changes = 0;
-
-protected:
-    void Layout() override {
-        SetTitle(QStringLiteral("pane"));
-        SetContentSize(320, 420);
-    }
-    void CreateControls() override {
-        pane = NewControl<TextArea>(QStringLiteral("pane"));
-        pane->SetBounds(10, 9, 287, 402);
-        pane->SetMultiline(true);
-        pane->SetScrollbarHorizontal(true);
-        pane->SetScrollbarVertical(true);
-        pane->TextChange = [this] { ++changes; };
-    }
-};
 
 QString Lines(int count, const QString& prefix = QStringLiteral("line ")) {
     QStringList lines;

@@ -1,0 +1,390 @@
+#include "TextAreaAccessible.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <cstdlib>
+
+#include "TextArea.h"
+
+namespace platform {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// Changes larger than this many bytes are announced by the caret move alone:
+// their characters would have to be copied across to the assistive
+// technology at once.
+constexpr long kLargestAnnouncedChange = long(1) << 20;
+
+// Words and sentences are looked for within this many code units on either
+// side of the offset, so that a very long line is not read whole.
+constexpr int kSegmentReach = 4096;
+
+// Number of UTF-16 code units of UTF-8 text: one per character, two for a
+// character of four bytes.
+int Utf16Length(const char* text, long length) {
+    int units = 0;
+    for (long i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        units += (byte & 0xC0) != 0x80;
+        units += byte >= 0xF0;
+    }
+    return units;
+}
+
+QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(TextArea::staticMetaObject.className()))
+        return nullptr;
+    auto* area = static_cast<TextArea*>(object);
+    auto* positions =
+        area->findChild<TextAreaAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+    return positions ? new TextAreaAccessible(area, positions) : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TextAreaAccessibility* TextAreaAccessibility::Attach(TextArea* area) {
+    static const bool installed = [] {
+        QAccessible::installFactory(TextAreaFactory);
+        return true;
+    }();
+    (void)installed;
+    return new TextAreaAccessibility(area);
+}
+
+TextAreaAccessibility::TextAreaAccessibility(TextArea* area) : QObject(area), area_(area) {
+    connect(area, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char* text, int length, int, int, int, int, int,
+                   int) { Modified(position, type, text, length); });
+    connect(area, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & Sci::SC_UPDATE_SELECTION)
+            SelectionMayHaveChanged();
+    });
+}
+
+void TextAreaAccessibility::Modified(long position, int type, const char* text, long length) {
+    const bool inserted = type & Sci::SC_MOD_INSERTTEXT;
+    if (!inserted && !(type & Sci::SC_MOD_DELETETEXT))
+        return;
+    // Offsets before the change stay as they were.
+    if (anchor_.position > position)
+        anchor_ = Anchor();
+    if (length_ >= 0)
+        length_ = text ? length_ + (inserted ? 1 : -1) * Utf16Length(text, length) : -1;
+    if (!QAccessible::isActive() || !text || length > kLargestAnnouncedChange)
+        return;
+    const int offset = Offset(position);
+    const QString changed = QString::fromUtf8(text, length);
+    if (inserted) {
+        QAccessibleTextInsertEvent event(area_, offset, changed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextRemoveEvent event(area_, offset, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TextAreaAccessibility::TextReplacing() {
+    replacedLength_ = QAccessible::isActive() ? Length() : 0;
+}
+
+void TextAreaAccessibility::TextReplaced() {
+    anchor_ = Anchor();
+    length_ = -1;
+    if (!QAccessible::isActive())
+        return;
+    const int newLength = Length();
+    if (std::max(replacedLength_, newLength) <= kLargestAnnouncedChange) {
+        // The old characters are gone; as Qt's own text fields do, the
+        // removed text is told by its length.
+        QAccessibleTextUpdateEvent event(area_, 0, QString(replacedLength_, QLatin1Char(' ')),
+                                         area_->Text());
+        QAccessible::updateAccessibility(&event);
+    }
+    SelectionMayHaveChanged();
+}
+
+void TextAreaAccessibility::SelectionMayHaveChanged() {
+    if (!QAccessible::isActive())
+        return;
+    const auto send = [this](long message) {
+        return area_->SendScintilla(static_cast<unsigned int>(message));
+    };
+    const int caret = Offset(send(Sci::SCI_GETCURRENTPOS));
+    const bool empty = send(Sci::SCI_GETSELECTIONEMPTY);
+    const std::pair<int, int> selection =
+        empty ? std::pair(-1, -1)
+              : std::pair(Offset(send(Sci::SCI_GETSELECTIONSTART)),
+                          Offset(send(Sci::SCI_GETSELECTIONEND)));
+    if (selection != selection_) {
+        selection_ = selection;
+        QAccessibleTextSelectionEvent event(area_, selection.first, selection.second);
+        event.setCursorPosition(caret);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (caret != caret_) {
+        caret_ = caret;
+        QAccessibleTextCursorEvent event(area_, caret);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+int TextAreaAccessibility::Length() {
+    if (length_ < 0)
+        length_ = Offset(area_->SendScintilla(Sci::SCI_GETLENGTH));
+    return length_;
+}
+
+int TextAreaAccessibility::Offset(long position) {
+    const long line = area_->SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
+    const long lineStart = area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    // A line start needs no counting, and keeps the anchor for the next query.
+    if (position == lineStart)
+        return area_->LineOffset(line);
+    int offset = 0;
+    // Counted from the anchor or from the line's start, whichever is nearer.
+    if (line == anchor_.line && std::abs(position - anchor_.position) < position - lineStart) {
+        offset = position >= anchor_.position
+                     ? anchor_.offset + static_cast<int>(area_->SendScintilla(
+                                            Sci::SCI_COUNTCODEUNITS, anchor_.position, position))
+                     : anchor_.offset - static_cast<int>(area_->SendScintilla(
+                                            Sci::SCI_COUNTCODEUNITS, position, anchor_.position));
+    } else {
+        offset = area_->Offset(position);
+    }
+    anchor_ = {position, offset, line};
+    return offset;
+}
+
+long TextAreaAccessibility::Position(int offset) {
+    if (offset <= 0)
+        return 0;
+    const long line = area_->SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset,
+                                           Sci::SC_LINECHARACTERINDEX_UTF16);
+    const long lineOffset = area_->LineOffset(line);
+    if (offset == lineOffset)
+        return area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long position =
+        line == anchor_.line && std::abs(offset - anchor_.offset) < offset - lineOffset
+            ? area_->SendScintilla(Sci::SCI_POSITIONRELATIVECODEUNITS, anchor_.position,
+                                   offset - anchor_.offset)
+            : area_->BytePosition(offset);
+    anchor_ = {position, offset, line};
+    return position;
+}
+
+// ---------------------------------------------------------------------------
+
+TextAreaAccessible::TextAreaAccessible(TextArea* area, TextAreaAccessibility* positions)
+    : QAccessibleWidget(area, QAccessible::EditableText), area_(area), positions_(positions) {}
+
+long TextAreaAccessible::Send(unsigned int message, unsigned long wParam, long lParam) const {
+    return area_->SendScintilla(message, wParam, lParam);
+}
+
+void* TextAreaAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State TextAreaAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = area_->ReadOnly();
+    state.editable = !area_->ReadOnly();
+    state.multiLine = area_->Multiline();
+    state.selectableText = true;
+    return state;
+}
+
+int TextAreaAccessible::Clamped(int offset) const {
+    return std::clamp(offset, 0, positions_->Length());
+}
+
+int TextAreaAccessible::characterCount() const {
+    return positions_->Length();
+}
+
+QString TextAreaAccessible::text(int startOffset, int endOffset) const {
+    const int start = Clamped(startOffset);
+    const int end = Clamped(endOffset);
+    if (start >= end)
+        return QString();
+    const long from = positions_->Position(start);
+    const long length = positions_->Position(end) - from;
+    const auto* bytes = reinterpret_cast<const char*>(Send(Sci::SCI_GETRANGEPOINTER, from, length));
+    return QString::fromUtf8(bytes, length);
+}
+
+QRect TextAreaAccessible::characterRect(int offset) const {
+    const long position = positions_->Position(Clamped(offset));
+    const int x = static_cast<int>(Send(Sci::SCI_POINTXFROMPOSITION, 0, position));
+    const int y = static_cast<int>(Send(Sci::SCI_POINTYFROMPOSITION, 0, position));
+    const long next = Send(Sci::SCI_POSITIONAFTER, position);
+    const bool onSameRow = next > position && Send(Sci::SCI_GETCHARAT, position) != '\n' &&
+                           Send(Sci::SCI_POINTYFROMPOSITION, 0, next) == y;
+    // A line end and the end of the text are as wide as a blank.
+    const int width =
+        onSameRow ? static_cast<int>(Send(Sci::SCI_POINTXFROMPOSITION, 0, next)) - x
+                  : static_cast<int>(area_->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT,
+                                                          " "));
+    const int height = static_cast<int>(
+        Send(Sci::SCI_TEXTHEIGHT, Send(Sci::SCI_LINEFROMPOSITION, position)));
+    return QRect(area_->viewport()->mapToGlobal(QPoint(x, y)), QSize(std::max(width, 1), height));
+}
+
+int TextAreaAccessible::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = area_->viewport()->mapFromGlobal(point);
+    if (!area_->viewport()->rect().contains(local))
+        return -1;
+    const long position = Send(Sci::SCI_CHARPOSITIONFROMPOINTCLOSE, local.x(), local.y());
+    return position < 0 ? -1 : positions_->Offset(position);
+}
+
+int TextAreaAccessible::cursorPosition() const {
+    return positions_->Offset(Send(Sci::SCI_GETCURRENTPOS));
+}
+
+void TextAreaAccessible::setCursorPosition(int position) {
+    Send(Sci::SCI_GOTOPOS, positions_->Position(Clamped(position)));
+}
+
+int TextAreaAccessible::selectionCount() const {
+    return Send(Sci::SCI_GETSELECTIONEMPTY) ? 0 : 1;
+}
+
+void TextAreaAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    if (selectionIndex != 0 || !selectionCount()) {
+        *startOffset = *endOffset = 0;
+        return;
+    }
+    *startOffset = positions_->Offset(Send(Sci::SCI_GETSELECTIONSTART));
+    *endOffset = positions_->Offset(Send(Sci::SCI_GETSELECTIONEND));
+}
+
+void TextAreaAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void TextAreaAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0)
+        return;
+    Send(Sci::SCI_SETSEL, positions_->Position(Clamped(startOffset)),
+         positions_->Position(Clamped(endOffset)));
+}
+
+void TextAreaAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0)
+        Send(Sci::SCI_SETEMPTYSELECTION, Send(Sci::SCI_GETCURRENTPOS));
+}
+
+void TextAreaAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    Send(Sci::SCI_SCROLLRANGE, positions_->Position(Clamped(endIndex)),
+         positions_->Position(Clamped(startIndex)));
+}
+
+QString TextAreaAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // Every character looks the same: one run without attributes.
+    (void)offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+std::pair<int, int> TextAreaAccessible::ParagraphAt(int offset) const {
+    const long line = Send(Sci::SCI_LINEFROMPOSITION, positions_->Position(offset));
+    const long lines = Send(Sci::SCI_GETLINECOUNT);
+    const int start = positions_->Offset(Send(Sci::SCI_POSITIONFROMLINE, line));
+    const int end = line + 1 < lines
+                        ? positions_->Offset(Send(Sci::SCI_POSITIONFROMLINE, line + 1))
+                        : characterCount();
+    return {start, end};
+}
+
+// The row on screen that holds offset, when lines wrap.
+std::pair<int, int> TextAreaAccessible::DisplayLineAt(int offset) const {
+    const std::pair<int, int> paragraph = ParagraphAt(offset);
+    const long position = positions_->Position(offset);
+    const int y = static_cast<int>(Send(Sci::SCI_POINTYFROMPOSITION, 0, position));
+    const int height = static_cast<int>(Send(Sci::SCI_TEXTHEIGHT, 0));
+    // Left of the text: the first character of a row; below: the next row's.
+    const int start = positions_->Offset(Send(Sci::SCI_POSITIONFROMPOINT, 0, y));
+    const int next = positions_->Offset(Send(Sci::SCI_POSITIONFROMPOINT, 0, y + height));
+    return {std::max(start, paragraph.first),
+            next > start && next < paragraph.second ? next : paragraph.second};
+}
+
+// A word or a sentence, found in the text around offset.
+std::pair<int, int> TextAreaAccessible::SegmentAt(int offset,
+                                                  QAccessible::TextBoundaryType type) const {
+    const std::pair<int, int> paragraph = ParagraphAt(offset);
+    const int from = std::max(paragraph.first, offset - kSegmentReach);
+    const int to = std::min(paragraph.second, offset + kSegmentReach);
+    const QString around = text(from, to);
+    QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                 : QTextBoundaryFinder::Sentence,
+                               around);
+    finder.setPosition(offset - from);
+    const int start = static_cast<int>(finder.isAtBoundary() ? finder.position()
+                                                             : finder.toPreviousBoundary());
+    finder.setPosition(offset - from);
+    const qsizetype next = finder.toNextBoundary();
+    return {from + std::max(start, 0), next < 0 ? to : from + static_cast<int>(next)};
+}
+
+std::pair<int, int> TextAreaAccessible::UnitAt(int offset,
+                                               QAccessible::TextBoundaryType type) const {
+    const int length = characterCount();
+    offset = Clamped(offset);
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return {offset,
+                offset < length
+                    ? positions_->Offset(Send(Sci::SCI_POSITIONAFTER, positions_->Position(offset)))
+                    : length};
+    case QAccessible::WordBoundary:
+    case QAccessible::SentenceBoundary:
+        return SegmentAt(offset, type);
+    case QAccessible::LineBoundary:
+        return area_->WrapsLines() ? DisplayLineAt(offset) : ParagraphAt(offset);
+    case QAccessible::ParagraphBoundary:
+        return ParagraphAt(offset);
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return {0, length};
+}
+
+QString TextAreaAccessible::Unit(std::pair<int, int> unit, int* startOffset,
+                                 int* endOffset) const {
+    *startOffset = unit.first;
+    *endOffset = unit.second;
+    return text(unit.first, unit.second);
+}
+
+QString TextAreaAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    return Unit(UnitAt(offset, boundaryType), startOffset, endOffset);
+}
+
+QString TextAreaAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+    const int start = UnitAt(offset, boundaryType).first;
+    if (start == 0)
+        return Unit({0, 0}, startOffset, endOffset);
+    return Unit(UnitAt(start - 1, boundaryType), startOffset, endOffset);
+}
+
+QString TextAreaAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    const int end = UnitAt(offset, boundaryType).second;
+    const int length = characterCount();
+    if (end >= length)
+        return Unit({length, length}, startOffset, endOffset);
+    return Unit(UnitAt(end, boundaryType), startOffset, endOffset);
+}
+
+} // namespace platform

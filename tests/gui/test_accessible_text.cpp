@@ -1,0 +1,281 @@
+// What assistive technologies see of a text area: every offset clamped to the
+// text (the end of the text used to crash the program), a rectangle of its
+// own for every character, the offset at a point, caret and selection in
+// UTF-16 code units, and the events that tell of edits and caret moves.
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "PaneTestWindow.h"
+#include "TextArea.h"
+
+using platform::TextArea;
+
+namespace {
+
+// The events that reach assistive technologies, as type and offsets.
+struct Told {
+    QAccessible::Event type;
+    int position; // of the change, or the caret
+    QString text; // inserted or removed
+};
+QList<Told> told;
+
+void Record(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        told.append({event->type(), e->changePosition(), e->textInserted()});
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        told.append({event->type(), e->changePosition(), e->textRemoved()});
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        told.append({event->type(), e->changePosition(), e->textInserted()});
+        break;
+    }
+    case QAccessible::TextCaretMoved: {
+        auto* e = static_cast<QAccessibleTextCursorEvent*>(event);
+        told.append({event->type(), e->cursorPosition(), QString()});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool WasTold(QAccessible::Event type, int position, const QString& text = QString()) {
+    for (const Told& t : told)
+        if (t.type == type && t.position == position && t.text == text)
+            return true;
+    return false;
+}
+
+QString Describe() {
+    QStringList lines;
+    for (const Told& t : told)
+        lines << QStringLiteral("%1 at %2 \"%3\"").arg(int(t.type)).arg(t.position).arg(t.text);
+    return lines.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class TestAccessibleText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void offsetsAreClampedToTheText_data();
+    void offsetsAreClampedToTheText();
+    void everyCharacterHasItsOwnRectangle();
+    void offsetAtPointFindsTheCharacter();
+    void caretAndSelectionCountCodeUnits();
+    void unitsAroundAnOffset_data();
+    void unitsAroundAnOffset();
+    void editsAndCaretMovesAreTold();
+
+private:
+    QAccessibleTextInterface* Text() const {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pane_);
+        return accessible ? accessible->textInterface() : nullptr;
+    }
+
+    PaneWindow* win_ = nullptr;
+    TextArea* pane_ = nullptr;
+};
+
+void TestAccessibleText::initTestCase() {
+    // As when a screen reader is running.
+    QAccessible::installUpdateHandler(Record);
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    win_ = platform::Window::Implicit<PaneWindow>();
+    pane_ = win_->pane;
+    QVERIFY(QTest::qWaitForWindowExposed(win_));
+}
+
+void TestAccessibleText::init() {
+    pane_->SetText(QString());
+    told.clear();
+}
+
+// "😀" counts two code units.
+const QString kMixed = QStringLiteral("first line\nテキスト\n\U0001F600 end");
+
+void TestAccessibleText::offsetsAreClampedToTheText_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("expected");
+    const int n = int(kMixed.size());
+    QTest::newRow("across the end") << n - 3 << n + 5 << kMixed.right(3);
+    QTest::newRow("at the end") << n << n + 1 << QString();
+    QTest::newRow("before the start") << -4 << 5 << kMixed.left(5);
+    QTest::newRow("far out") << n + 100 << n + 200 << QString();
+    QTest::newRow("reversed") << 5 << 2 << QString();
+    QTest::newRow("supplementary character") << 16 << 18 << QStringLiteral("\U0001F600");
+    QTest::newRow("whole") << 0 << n << kMixed;
+}
+
+void TestAccessibleText::offsetsAreClampedToTheText() {
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, expected);
+    pane_->SetText(kMixed);
+    QAccessibleTextInterface* text = Text();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(kMixed.size()));
+    QCOMPARE(text->text(start, end), expected);
+    // Rectangles at and past the ends are those of the nearest end.
+    for (const int offset : {start, end}) {
+        const int clamped = std::clamp(offset, 0, text->characterCount());
+        QCOMPARE(text->characterRect(offset), text->characterRect(clamped));
+    }
+}
+
+void TestAccessibleText::everyCharacterHasItsOwnRectangle() {
+    pane_->SetText(kMixed);
+    QAccessibleTextInterface* text = Text();
+    QVERIFY(text);
+    const int lineHeight =
+        int(pane_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
+    const QRect viewport(pane_->viewport()->mapToGlobal(QPoint(0, 0)), pane_->viewport()->size());
+    // The starts of the three lines, one line height apart.
+    const QRect first = text->characterRect(0);
+    QVERIFY(viewport.contains(first.topLeft()));
+    QCOMPARE(first.height(), lineHeight);
+    for (int line = 1; line < 3; ++line) {
+        const QRect start = text->characterRect(pane_->CharPosAtLineNum(line));
+        QCOMPARE(start.top(), first.top() + line * lineHeight);
+        QCOMPARE(start.left(), first.left());
+    }
+    // Along a line the rectangles follow each other without overlapping.
+    for (int k = 1; k < 10; ++k) {
+        const QRect previous = text->characterRect(k - 1);
+        const QRect current = text->characterRect(k);
+        QCOMPARE(current.top(), first.top());
+        QCOMPARE(current.left(), previous.right() + 1);
+    }
+    // The end of the text lies after its last character, on the last line.
+    const int n = text->characterCount();
+    const QRect last = text->characterRect(n - 1);
+    const QRect end = text->characterRect(n);
+    QCOMPARE(end.top(), first.top() + 2 * lineHeight);
+    QCOMPARE(end.left(), last.right() + 1);
+}
+
+void TestAccessibleText::offsetAtPointFindsTheCharacter() {
+    pane_->SetText(kMixed);
+    QAccessibleTextInterface* text = Text();
+    QVERIFY(text);
+    for (const int offset : {0, 4, 11, 13, 16, 18, 21}) {
+        const QRect rect = text->characterRect(offset);
+        QCOMPARE(text->offsetAtPoint(rect.center()), offset);
+    }
+    QCOMPARE(text->offsetAtPoint(pane_->mapToGlobal(QPoint(-5, -5))), -1);
+}
+
+void TestAccessibleText::caretAndSelectionCountCodeUnits() {
+    pane_->SetText(kMixed);
+    QAccessibleTextInterface* text = Text();
+    QVERIFY(text);
+    text->setSelection(0, 11, 18);
+    QCOMPARE(pane_->SelectedText(), kMixed.mid(11, 7));
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 11);
+    QCOMPARE(end, 18);
+    QCOMPARE(text->cursorPosition(), 18);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setCursorPosition(19);
+    QCOMPARE(text->cursorPosition(), 19);
+    text->setCursorPosition(1000);
+    QCOMPARE(text->cursorPosition(), int(kMixed.size()));
+}
+
+void TestAccessibleText::unitsAroundAnOffset_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("after");
+    const int n = int(kMixed.size());
+    QTest::newRow("character") << 16 << int(QAccessible::CharBoundary) << QStringLiteral("\n")
+                               << QStringLiteral("\U0001F600") << QStringLiteral(" ");
+    QTest::newRow("character at the end") << n << int(QAccessible::CharBoundary)
+                                          << QStringLiteral("d") << QString() << QString();
+    QTest::newRow("word") << 7 << int(QAccessible::WordBoundary) << QStringLiteral(" ")
+                          << QStringLiteral("line") << QStringLiteral("\n");
+    QTest::newRow("line") << 13 << int(QAccessible::LineBoundary)
+                          << QStringLiteral("first line\n") << QStringLiteral("テキスト\n")
+                          << QStringLiteral("\U0001F600 end");
+    QTest::newRow("last line at the end") << n << int(QAccessible::LineBoundary)
+                                          << QStringLiteral("テキスト\n")
+                                          << QStringLiteral("\U0001F600 end") << QString();
+    QTest::newRow("everything") << 5 << int(QAccessible::NoBoundary) << QString() << kMixed
+                                << QString();
+}
+
+void TestAccessibleText::unitsAroundAnOffset() {
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(QString, before);
+    QFETCH(QString, at);
+    QFETCH(QString, after);
+    pane_->SetText(kMixed);
+    QAccessibleTextInterface* text = Text();
+    QVERIFY(text);
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textBeforeOffset(offset, type, &start, &end), before);
+    QCOMPARE(text->text(start, end), before);
+    QCOMPARE(text->textAtOffset(offset, type, &start, &end), at);
+    QCOMPARE(text->text(start, end), at);
+    QCOMPARE(text->textAfterOffset(offset, type, &start, &end), after);
+    QCOMPARE(text->text(start, end), after);
+}
+
+void TestAccessibleText::editsAndCaretMovesAreTold() {
+    win_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(win_));
+    pane_->setFocus();
+    pane_->SetText(kMixed);
+    QVERIFY2(WasTold(QAccessible::TextUpdated, 0, kMixed), qPrintable(Describe()));
+
+    // Typing after "😀" counts it as two code units.
+    told.clear();
+    pane_->SetSelection(18, 18);
+    QTest::keyClicks(pane_, QStringLiteral("x"));
+    QTRY_VERIFY2(WasTold(QAccessible::TextCaretMoved, 19), qPrintable(Describe()));
+    QVERIFY2(WasTold(QAccessible::TextInserted, 18, QStringLiteral("x")), qPrintable(Describe()));
+
+    told.clear();
+    QTest::keyClick(pane_, Qt::Key_Backspace);
+    QTest::keyClick(pane_, Qt::Key_Backspace);
+    QTRY_VERIFY2(WasTold(QAccessible::TextCaretMoved, 16), qPrintable(Describe()));
+    QVERIFY2(WasTold(QAccessible::TextRemoved, 18, QStringLiteral("x")), qPrintable(Describe()));
+    QVERIFY2(WasTold(QAccessible::TextRemoved, 16, QStringLiteral("\U0001F600")),
+             qPrintable(Describe()));
+    QCOMPARE(Text()->characterCount(), int(kMixed.size()) - 2);
+
+    told.clear();
+    QTest::keyClick(pane_, Qt::Key_End);
+    QTRY_VERIFY2(WasTold(QAccessible::TextCaretMoved, 20), qPrintable(Describe()));
+}
+
+QTEST_MAIN(TestAccessibleText)
+#include "test_accessible_text.moc"
