@@ -153,7 +153,8 @@ int TextAreaAccessibility::Offset(long position) {
                      : anchor_.offset - static_cast<int>(area_->SendScintilla(
                                             Sci::SCI_COUNTCODEUNITS, position, anchor_.position));
     } else {
-        offset = area_->Offset(position);
+        offset = area_->LineOffset(line) + static_cast<int>(area_->SendScintilla(
+                                               Sci::SCI_COUNTCODEUNITS, lineStart, position));
     }
     anchor_ = {position, offset, line};
     return offset;
