@@ -6,9 +6,11 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "Fonts.h"
 #include "PaneDocumentLoader.h"
+#include "TextAreaAccessible.h"
 
 namespace platform {
 
@@ -48,6 +50,7 @@ constexpr int kCaretBlinkMilliseconds = 500;
 
 TextArea::TextArea(platform::Window* window, QWidget* content, const QString& name, int index)
     : QsciScintillaBase(content), Control(this, window, name, index) {
+    TextAreaAccessible::Install();
     for (int margin = 0; margin < kMarginCount; ++margin)
         Send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     Send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -55,18 +58,22 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     // component keeps one lay-out, which every other line on screen takes
     // over, so a very long line was laid out whole again at every paint.
     Send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
-    Send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+    // Changes are heard before they are made. The component hands every
+    // notification of a made change to its accessibility layer, which counts
+    // the characters from the start of the text for it; typing at the end of
+    // a long text then cost in proportion to the whole text.
+    Send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
     // The selection shows only while the text has the focus.
     Send(Sci::SCI_HIDESELECTION, 1);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int linesAdded, int, int, int,
-                   int, int) {
-                if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
                     return;
-                if (type & Sci::SC_MOD_INSERTTEXT)
-                    NoteInsertedLines(position, length, linesAdded);
+                if (type & Sci::SC_MOD_BEFOREINSERT)
+                    NoteInsertion(position, length);
+                // A single line is aligned again once the change is made.
                 if (!multiline_)
-                    ApplyAlignment();
+                    QMetaObject::invokeMethod(this, &TextArea::ApplyAlignment, Qt::QueuedConnection);
                 if (TextChange)
                     TextChange();
             });
@@ -78,8 +85,8 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
 }
 
 void TextArea::ShowDocument(void* document, std::size_t longestLine) {
-    Send(Sci::SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
-    Send(Sci::SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));
+    SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
     // Code page, line end, read-only state and the UTF-16 line index belong
     // to the document.
     Send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
@@ -98,26 +105,19 @@ void TextArea::SetCaretSteady(bool steady) {
     Send(Sci::SCI_SETCARETPERIOD, steady ? 0 : kCaretBlinkMilliseconds);
 }
 
-void TextArea::NoteInsertedLines(long position, long length, long linesAdded) {
+void TextArea::NoteInsertion(long position, long length) {
     if (steadyCaret_)
         return;
-    const long first = Send(Sci::SCI_LINEFROMPOSITION, position);
-    const long last = first + linesAdded;
-    const auto isLong = [this](long line) {
-        return Send(Sci::SCI_LINELENGTH, line) > kSteadyCaretLineBytes;
-    };
-    // The first and last lines join the insertion to what was there; lines
-    // between them are wholly inserted, so only a long insertion can hold a
-    // long one among them.
-    bool longLine = isLong(first) || isLong(last);
-    for (long line = first + 1; !longLine && length > kSteadyCaretLineBytes && line < last; ++line)
-        longLine = isLong(line);
-    if (longLine)
+    // Heard before the text is in, an insertion is judged by the most it can
+    // make of the line it goes into: a large one may thus stop the blink of a
+    // text whose lines all stay short.
+    const long line = Send(Sci::SCI_LINEFROMPOSITION, position);
+    if (Send(Sci::SCI_LINELENGTH, line) + length > kSteadyCaretLineBytes)
         SetCaretSteady(true);
 }
 
-void TextArea::SetText(const QString& text) {
-    SetText(
+bool TextArea::SetText(const QString& text) {
+    return SetText(
         [&text](PaneDocumentLoader& loader) {
             const QStringView all(text);
             for (qsizetype at = 0; at < all.size(); at += kSetTextPiece)
@@ -126,22 +126,32 @@ void TextArea::SetText(const QString& text) {
         text.size() + kBufferSlack);
 }
 
-void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
-    SetText(
+bool TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
+    return SetText(
         [&](PaneDocumentLoader& loader) {
             encoding.Decode(bytes, [&loader](QStringView piece) { loader.AddUtf16(piece); });
         },
         ExpectedUtf8Size(bytes.size(), encoding));
 }
 
-void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
+bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
-    PaneDocumentLoader loader(*this, expectedBytes);
-    fill(loader);
-    const std::size_t longestLine = loader.LongestLine();
-    ShowDocument(loader.TakeDocument(), longestLine);
+    void* document = nullptr;
+    std::size_t longestLine = 0;
+    try {
+        PaneDocumentLoader loader(*this, expectedBytes);
+        fill(loader);
+        longestLine = loader.LongestLine();
+        document = loader.TakeDocument();
+    } catch (const std::bad_alloc&) {
+        // Out of memory while decoding: the text stays as it was.
+    }
+    if (!document)
+        return false;
+    ShowDocument(document, longestLine);
     if (TextChange)
         TextChange();
+    return true;
 }
 
 std::string_view TextArea::Utf8() const {
