@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "BinaryStream.h"
 #include "DiffWin.h"
+#include "Application.h"
 #include "Keyboard.h"
 #include "app/App.h"
 #include "app/FileTypes1.h"
@@ -22,6 +25,11 @@ QString PaneHelpTag() {
         "ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
         "（複数ファイルドロップ可能）\r"
         "（ウィンドウ内はどこへでもドロップ可能）");
+}
+
+// Said when a text does not fit in memory; what the pane showed stays.
+QString NoMemoryMessage(const QString& name) {
+    return QStringLiteral("「%1」はメモリが足りないため表示できません。").arg(name);
 }
 
 } // namespace
@@ -83,32 +91,49 @@ void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
     if (!stream)
         return;
 
+    const QString title = titleBox->Text();
     QByteArray bytes;
-    bytes.reserve(std::min(stream->Size(), kMaxReserve));
+    bool fits = true;
     // The read holds the event loop, so the title is painted now.
     titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
     titleBox->Refresh(true);
-    while (!stream->AtEnd()) {
-        stream->Read(bytes, kReadBlockSize);
-        if (platform::Keyboard::AsyncEscapeDown())
-            break;
+    try {
+        bytes.reserve(std::min(stream->Size(), kMaxReserve));
+        while (!stream->AtEnd()) {
+            stream->Read(bytes, kReadBlockSize);
+            if (platform::Keyboard::AsyncEscapeDown())
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+        fits = false;
+        bytes = QByteArray();
     }
     stream.reset();
 
-    textClone[index] = std::move(bytes);
-    setTxEnc(index);
+    QByteArray kept = std::exchange(textClone[index], std::move(bytes));
+    if (!fits || !setTxEnc(index)) {
+        textClone[index] = std::move(kept);
+        titleBox->SetText(title);
+        platform::Application::MsgBox(NoMemoryMessage(file.DisplayName()));
+        return;
+    }
     titleBox->SetText(file.DisplayName());
 }
 
 // Shows the pane's kept bytes in its chosen encoding; the banner tells
 // whether both panes now hold the same text.
-void DiffWin::setTxEnc(int32_t index) {
+bool DiffWin::setTxEnc(int32_t index) {
     platform::TextArea* pane = txtBox(index);
+    const QString font = pane->TextFont();
     pane->SetTextFont(kEncodingMenuRows.at(encodingMode[index]).fixedPitch
                           ? QStringLiteral("Monaco")
                           : QStringLiteral("System"));
-    pane->SetText(textClone[index], TE.at(encodingMode[index]).value());
+    if (!pane->SetText(textClone[index], TE.at(encodingMode[index]).value())) {
+        pane->SetTextFont(font);
+        return false;
+    }
     SameFilm()->SetVisible(txtBox(0)->SameText(*txtBox(1)));
+    return true;
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
@@ -119,9 +144,16 @@ void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
 }
 
 void DiffWin::TEBmenu_Action(platform::BevelButton* me) {
+    const int32_t shown = encodingMode[me->Index()];
     me->SetCaption(me->List(me->MenuValue()));
     encodingMode[me->Index()] = me->MenuValue();
-    setTxEnc(me->Index());
+    if (!setTxEnc(me->Index())) {
+        // The pane still shows its text in the encoding it had.
+        encodingMode[me->Index()] = shown;
+        me->SetMenuValue(shown);
+        me->SetCaption(me->List(shown));
+        platform::Application::MsgBox(NoMemoryMessage(titleBox(me->Index())->Text()));
+    }
 }
 
 void DiffWin::Timer3_Action(platform::Timer*) {
