@@ -387,8 +387,21 @@ int TextArea::CharPosAtXY(int /*x*/, int y) const {
 }
 
 void TextArea::Refresh(bool /*eraseBackground*/) {
+    // A paint at once paints whatever else of the window waits for a paint;
+    // the other texts (a long line takes long to lay out) wait for the event
+    // loop instead.
+    refreshing_ = this;
     viewport()->repaint();
     repaint();
+    refreshing_ = nullptr;
+}
+
+void TextArea::paintEvent(QPaintEvent* event) {
+    if (refreshing_ && refreshing_ != this) {
+        QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        return;
+    }
+    QsciScintillaBase::paintEvent(event);
 }
 
 bool TextArea::IsEditable() const {

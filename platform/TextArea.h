@@ -117,6 +117,7 @@ protected:
     friend class TextAreaAccessible;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -152,6 +153,9 @@ private:
     void ApplyWrap();
     void ApplyAlignment();
     void UpdateDropAcceptance();
+
+    // The text being painted at once by Refresh, while others wait.
+    static inline TextArea* refreshing_ = nullptr;
 
     bool multiline_ = true;
     bool horizontalBar_ = true;
