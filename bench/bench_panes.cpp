@@ -494,7 +494,11 @@ int main(int argc, char* argv[]) {
          }},
     };
 
+    // BENCH_PANES_ONLY=TEXT runs only the cases whose first row holds TEXT.
+    const char* only = std::getenv("BENCH_PANES_ONLY");
     for (const Case& c : cases) {
+        if (only && c.rows.front().find(only) == std::string::npos)
+            continue;
         const RunFigures floor = RunToEnd("cat", c.files);
         std::vector<Cells> columns;
         for (const std::string& paravue : builds) {

@@ -4,14 +4,16 @@
 # time from launch to the comparison shown and peak memory for two pairs of
 # files, a 100 MB UTF-8 and a 100 MB Shift_JIS file and a 10 MB single line;
 # the comparison after a one-character edit, a scroll step and a resize step
-# with 200,000-line panes; the CPU at rest and the answer to a click with the
+# with 200,000-line panes; typing at the end of a 200,000-line pane next to a
+# 200-line one; the CPU at rest and the answer to a click with the
 # single line. Runs in an X server of its own, without a window manager.
 #
 #   bench/bench_panes.sh [BUILD_DIR ...]      (default: build)
 #
 # Each BUILD_DIR is a build tree of the program (BUILD_DIR/Paravue/bin/paravue).
 # The benchmark itself comes from the first of them that has bench/bench_panes,
-# or from BENCH_PANES=path. BENCH_DISPLAY=N runs the X server on display :N
+# or from BENCH_PANES=path. BENCH_PANES_ONLY=TEXT runs only the cases whose
+# first row holds TEXT. BENCH_DISPLAY=N runs the X server on display :N
 # instead of a free one. The files (about 600 MB) are made in a temporary
 # folder under TMPDIR.
 set -euo pipefail
