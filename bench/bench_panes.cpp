@@ -10,8 +10,9 @@
 // With BENCH_ROUNDS=N in the environment only the starts with large files are
 // timed, each N times, cat and the builds in turn within every round, and
 // their medians are printed with their ratios to cat and to the first build.
-// With BENCH_CASES=strip only the strip cases run, with any other value all
-// others. Each case makes its files just before it runs.
+// With BENCH_CASES=strip only the strip cases run, with BENCH_CASES=load all
+// others, with any other value the cases whose first row holds it. Each case
+// makes its files just before it runs.
 //
 // "shown" is the time from the start of the program until its strip shows the
 // files' comparison (the designed pause of about 0.6 s before a comparison
@@ -217,6 +218,68 @@ std::string EditCell(XSession& x, Process& program, const ComparisonWindow& wind
     return Format("%8.1f ms CPU", Median(cpu) * 1000);
 }
 
+// Keys typed at the end of a pane at ten a second, as a brisk typist does:
+// the CPU per key while typing (the comparison that follows the pause
+// excluded, less the CPU at rest), then the seconds from the last key until
+// the program is back at rest, that comparison included.
+struct Typing {
+    double cpuPerKey;
+    double settle;
+};
+
+Typing TypeAtEnd(XSession& x, Process& program, const ComparisonWindow& window, const Rect& pane) {
+    constexpr int kKeys = 30;
+    constexpr double kKeyGap = 0.1;
+    constexpr double kRestSlice = 0.05;
+    const Rect at = x.Geometry(window.id);
+    x.Click(at.x + pane.x + 120, at.y + pane.y + kHeadRow);
+    x.Key(XK_End, XK_Control_L);
+    RestPointer(x, window);
+    Pause(1.5);
+    const double idle = IdleRate(program, 2.0);
+    const double start = program.CpuSeconds();
+    const Clock::time_point from = Clock::now();
+    for (int key = 0; key < kKeys; ++key) {
+        x.Key(key % 2 == 0 ? XK_x : XK_BackSpace);
+        Pause(kKeyGap);
+    }
+    // The comparison waits half a second after the last key, so what is
+    // used until then is the keys' own.
+    const double typed = program.CpuSeconds() - start - idle * Since(from);
+    const Clock::time_point last = Clock::now();
+    // At rest once a slice of time after the comparison's pause costs no
+    // more than twice the rate at rest.
+    double settle = 0;
+    for (Pause(0.6); Since(last) < kAnswerTimeout;) {
+        const double before = program.CpuSeconds();
+        Pause(kRestSlice);
+        if ((program.CpuSeconds() - before) / kRestSlice <= std::max(2 * idle, 0.05)) {
+            settle = Since(last) - kRestSlice;
+            break;
+        }
+    }
+    return {typed / kKeys, settle};
+}
+
+// Typing at the end of the 200k-line left pane and of the 200-line right
+// pane, in turn over the rounds, in one program.
+void TypingCells(XSession& x, Process& program, const ComparisonWindow& window,
+                 std::vector<std::string>& cells) {
+    constexpr int kTypingRounds = 4;
+    std::vector<double> bigKey, smallKey, bigSettle, smallSettle;
+    for (int round = 0; round < kTypingRounds; ++round) {
+        const Typing big = TypeAtEnd(x, program, window, window.LeftPane());
+        const Typing small = TypeAtEnd(x, program, window, window.RightPane());
+        bigKey.push_back(big.cpuPerKey);
+        bigSettle.push_back(big.settle);
+        smallKey.push_back(small.cpuPerKey);
+        smallSettle.push_back(small.settle);
+    }
+    cells.push_back(Format("%6.2f ms / %.2f ms: %.2fx", Median(bigKey) * 1000,
+                           Median(smallKey) * 1000, Median(bigKey) / Median(smallKey)));
+    cells.push_back(Format("%6.2f s / %.2f s", Median(bigSettle), Median(smallSettle)));
+}
+
 // Times until a step shows on the screen and the CPU the program uses for it
 // (what follows the step within a quarter second included, less the CPU at
 // rest); median and slowest over the rounds.
@@ -341,6 +404,14 @@ struct Case {
     std::function<void(XSession&, const std::string& paravue, std::vector<std::string>& cells)> run;
 };
 
+// Whether BENCH_CASES=`only` names the case: "strip" or "load" for the one
+// kind or the other, else a text its first row holds.
+bool Chosen(const Case& c, const std::string& only) {
+    if (only == "strip" || only == "load")
+        return c.strip == (only == "strip");
+    return c.rows.front().find(only) != std::string::npos;
+}
+
 void PrintRow(const std::string& what, const std::string& floor,
               const std::vector<std::string>& cells) {
     std::printf("%-50s %-16s", what.c_str(), floor.c_str());
@@ -439,6 +510,7 @@ int main(int argc, char* argv[]) {
     const std::string sjis = dir + "/sjis.txt", sjisHead = dir + "/sjis-head.txt";
     const std::string line = dir + "/line.txt", lineOther = dir + "/line-other.txt";
     const std::string shortLine = dir + "/short.txt", shortOther = dir + "/short-other.txt";
+    const std::string pair200A = dir + "/200-a.txt", pair200B = dir + "/200-b.txt";
     constexpr std::int64_t kMegabyte = 1 << 20;
     constexpr std::int64_t kShortLine = 100;
 
@@ -527,6 +599,20 @@ int main(int argc, char* argv[]) {
              cells.push_back(ResizeCell(x, *run.program, run.window));
          }},
         {false,
+         {"200k-line pane beside a 200-line one: shown, peak",
+          "  typing at the end: CPU per key, 200k / 200 lines",
+          "  typing at the end: back at rest after last key"},
+         {pair200kA, pair200B},
+         [&] {
+             fixtures::WritePair(pair200kA, pair200kB, 200000, 2000);
+             fixtures::WritePair(pair200A, pair200B, 200, 2);
+         },
+         [&](XSession& x, const std::string& paravue, Cells& cells) {
+             Launched run = Launch(x, dir, paravue, {pair200kA, pair200B}, strip::UpperHalfSame);
+             cells.push_back(ShownCell(run.shown));
+             TypingCells(x, *run.program, run.window, cells);
+         }},
+        {false,
          {"1M-line pair, 10,000 hunks: shown, peak"},
          {pair1mA, pair1mB},
          pair(pair1mA, pair1mB, 1000000, 10000),
@@ -569,7 +655,7 @@ int main(int argc, char* argv[]) {
     };
 
     for (const Case& c : cases) {
-        if (only && c.strip != (std::string(only) == "strip"))
+        if (only && !Chosen(c, only))
             continue;
         c.write();
         std::string files = "files:";

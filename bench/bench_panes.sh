@@ -4,18 +4,19 @@
 # time from launch to the comparison shown and peak memory for two pairs of
 # files, a 100 MB UTF-8 and a 100 MB Shift_JIS file and a 10 MB single line;
 # the comparison after a one-character edit, a scroll step and a resize step
-# with 200,000-line panes; the CPU at rest and the answer to a click with the
-# single line. The strip cases time the indicator strip's repaint against a
-# peer that differs in one thing: the CPU of a wheel step with 500,000-line
-# pairs of 500 and of 50,000 blocks, and a resize step with a short and with
-# a 10 MB single line. Runs in an X server of its own, without a window
-# manager.
+# with 200,000-line panes; typing at the end of a 200,000-line pane next to a
+# 200-line one; the CPU at rest and the answer to a click with the single
+# line. The strip cases time the indicator strip's repaint against a peer
+# that differs in one thing: the CPU of a wheel step with 500,000-line pairs
+# of 500 and of 50,000 blocks, and a resize step with a short and with a
+# 10 MB single line. Runs in an X server of its own, without a window manager.
 #
 #   bench/bench_panes.sh [BUILD_DIR ...]      (default: build)
 #   BENCH_ROUNDS=N bench/bench_panes.sh ...   (only the starts, N times each:
 #                                              medians and ratios)
 #
-# BENCH_CASES=strip runs the strip cases alone, BENCH_CASES=load all others.
+# BENCH_CASES=strip runs the strip cases alone, BENCH_CASES=load all others,
+# BENCH_CASES=TEXT the cases whose first row holds TEXT.
 #
 # Each BUILD_DIR is a build tree of the program (BUILD_DIR/Paravue/bin/paravue).
 # The benchmark itself comes from the first of them that has bench/bench_panes,

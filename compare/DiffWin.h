@@ -98,7 +98,8 @@ public:
     bool _FileClose_Action();
 
     // Loads the file into pane index and shows its name in titleBox. No item
-    // loads nothing.
+    // loads nothing. A file too big for the memory leaves the pane, its kept
+    // bytes and its title as they were, and a message says so.
     void setTextBox(const platform::FolderItem& item, int32_t index, platform::TextArea* titleBox);
 
 protected:
@@ -116,7 +117,8 @@ private:
     void initTops();
     void adjustSize();
     void respondDrop(platform::DragItem& obj, int32_t index);
-    void setTxEnc(int32_t index);
+    // False, with the pane unchanged, when its text does not fit in memory.
+    bool setTxEnc(int32_t index);
 
     // Change blocks of the last comparison.
     std::vector<ZemloDiff::Difference> diffs;

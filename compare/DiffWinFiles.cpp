@@ -1,7 +1,10 @@
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "BinaryStream.h"
 #include "DiffWin.h"
+#include "Application.h"
 #include "Keyboard.h"
 #include "app/App.h"
 #include "app/FileTypes1.h"
@@ -17,6 +20,11 @@ QString PaneHelpTag() {
         "ここへファイルをドロップすると、この領域の内容がファイルの内容に置き換わります。\r"
         "（複数ファイルドロップ可能）\r"
         "（ウィンドウ内はどこへでもドロップ可能）");
+}
+
+// Said when a text does not fit in memory; what the pane showed stays.
+QString NoMemoryMessage(const QString& name) {
+    return QStringLiteral("「%1」はメモリが足りないため表示できません。").arg(name);
 }
 
 } // namespace
@@ -72,36 +80,53 @@ void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
     const platform::FolderItem file = item.Alias() ? item.Target() : item;
     if (file.IsNull() || !file.Exists())
         return;
-    // Esc also stops a wait for a read that does not return.
-    std::unique_ptr<platform::BinaryStream> stream =
-        file.OpenAsBinaryFile(platform::Keyboard::AsyncEscapeDown);
-    if (!stream)
-        return;
-
-    // The read holds the event loop, so the title is painted now.
-    titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
-    titleBox->Refresh(true);
-    while (!stream->AtEnd()) {
-        stream->Read(kReadBlockSize);
-        if (platform::Keyboard::AsyncEscapeDown())
-            break;
+    const QString title = titleBox->Text();
+    QByteArray bytes;
+    bool fits = true;
+    try {
+        // Esc also stops a wait for a read that does not return. Room for
+        // the whole file is made as it opens.
+        std::unique_ptr<platform::BinaryStream> stream =
+            file.OpenAsBinaryFile(platform::Keyboard::AsyncEscapeDown);
+        if (!stream)
+            return;
+        // The read holds the event loop, so the title is painted now.
+        titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
+        titleBox->Refresh(true);
+        while (!stream->AtEnd()) {
+            stream->Read(kReadBlockSize);
+            if (platform::Keyboard::AsyncEscapeDown())
+                break;
+        }
+        bytes = stream->TakeBytes();
+    } catch (const std::bad_alloc&) {
+        fits = false;
     }
-    textClone[index] = stream->TakeBytes();
-    stream.reset();
 
-    setTxEnc(index);
+    QByteArray kept = std::exchange(textClone[index], std::move(bytes));
+    if (!fits || !setTxEnc(index)) {
+        textClone[index] = std::move(kept);
+        titleBox->SetText(title);
+        platform::Application::MsgBox(NoMemoryMessage(file.DisplayName()));
+        return;
+    }
     titleBox->SetText(file.DisplayName());
 }
 
 // Shows the pane's kept bytes in its chosen encoding; the banner tells
 // whether both panes now hold the same text.
-void DiffWin::setTxEnc(int32_t index) {
+bool DiffWin::setTxEnc(int32_t index) {
     platform::TextArea* pane = txtBox(index);
+    const QString font = pane->TextFont();
     pane->SetTextFont(kEncodingMenuRows.at(encodingMode[index]).fixedPitch
                           ? QStringLiteral("Monaco")
                           : QStringLiteral("System"));
-    pane->SetText(textClone[index], TE.at(encodingMode[index]).value());
+    if (!pane->SetText(textClone[index], TE.at(encodingMode[index]).value())) {
+        pane->SetTextFont(font);
+        return false;
+    }
     SameFilm()->SetVisible(txtBox(0)->SameText(*txtBox(1)));
+    return true;
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
@@ -112,9 +137,16 @@ void DiffWin::TEBmenu_Open(platform::BevelButton* me) {
 }
 
 void DiffWin::TEBmenu_Action(platform::BevelButton* me) {
+    const int32_t shown = encodingMode[me->Index()];
     me->SetCaption(me->List(me->MenuValue()));
     encodingMode[me->Index()] = me->MenuValue();
-    setTxEnc(me->Index());
+    if (!setTxEnc(me->Index())) {
+        // The pane still shows its text in the encoding it had.
+        encodingMode[me->Index()] = shown;
+        me->SetMenuValue(shown);
+        me->SetCaption(me->List(shown));
+        platform::Application::MsgBox(NoMemoryMessage(titleBox(me->Index())->Text()));
+    }
 }
 
 void DiffWin::Timer3_Action(platform::Timer*) {

@@ -1,9 +1,17 @@
 #include "PaneDocumentLoader.h"
 
+#include <Qsci/qsciglobal.h>
 #include <Qsci/qsciscintillabase.h>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
+
+// The loader's interface below was checked against the header of this
+// version of the component; a newer one may order or type it otherwise.
+static_assert(QSCINTILLA_VERSION == 0x020d03,
+              "check ILoader against the editor component's ILoader.h, then this version");
 
 // The editor component's loader (SCI_CREATELOADER): text added to it becomes
 // a document that no view watches while it grows, so loading costs no
@@ -27,15 +35,32 @@ namespace {
 // Pieces handed to the component at once; larger ones are split.
 constexpr std::size_t kFeedSize = std::size_t(1) << 22;
 
+// The component's own call for messages with arguments, which returns
+// pointers whole as an integer of their size.
+using DirectFunction = std::intptr_t (*)(void* editor, unsigned int message, std::uintptr_t wParam,
+                                         std::intptr_t lParam);
+
+ILoader* CreateLoader(QsciScintillaBase& editor, qsizetype expectedBytes, bool styled) {
+    const auto call = reinterpret_cast<DirectFunction>(
+        editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTFUNCTION));
+    void* const self = editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTPOINTER);
+    const std::intptr_t options =
+        (styled ? 0 : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) |
+        QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
+    return reinterpret_cast<ILoader*>(call(self, QsciScintillaBase::SCI_CREATELOADER,
+                                           static_cast<std::uintptr_t>(expectedBytes), options));
+}
+
 } // namespace
 
 PaneDocumentLoader::PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes,
                                        bool styled) {
-    const long options =
-        (styled ? 0 : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) |
-        QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
-    loader_ = reinterpret_cast<ILoader*>(editor.SendScintilla(
-        QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(expectedBytes), options));
+    try {
+        loader_ = CreateLoader(editor, expectedBytes, styled);
+    } catch (const std::bad_alloc&) {
+        loader_ = nullptr;
+    }
+    failed_ = !loader_;
 }
 
 PaneDocumentLoader::~PaneDocumentLoader() {
@@ -44,6 +69,8 @@ PaneDocumentLoader::~PaneDocumentLoader() {
 }
 
 void PaneDocumentLoader::Feed(const char* data, std::size_t size) {
+    if (failed_)
+        return;
     for (std::size_t at = 0; at < size;) {
         const auto* lf = static_cast<const char*>(std::memchr(data + at, '\n', size - at));
         const std::size_t end = lf ? static_cast<std::size_t>(lf - data) : size;
@@ -55,14 +82,19 @@ void PaneDocumentLoader::Feed(const char* data, std::size_t size) {
     }
     while (size > 0) {
         const std::size_t piece = std::min(size, kFeedSize);
-        loader_->AddData(data, static_cast<std::ptrdiff_t>(piece));
+        fed_ += piece;
+        if (fed_ > refuseBeyond_ ||
+            loader_->AddData(data, static_cast<std::ptrdiff_t>(piece)) != 0) {
+            failed_ = true;
+            return;
+        }
         data += piece;
         size -= piece;
     }
 }
 
 void PaneDocumentLoader::AddUtf8(const char* data, std::size_t size) {
-    if (size == 0)
+    if (size == 0 || failed_)
         return;
     if (pendingCr_ && data[0] == '\n') {
         ++data;
@@ -94,6 +126,8 @@ void PaneDocumentLoader::AddUtf8(const char* data, std::size_t size) {
 }
 
 void PaneDocumentLoader::AddUtf16(QStringView text) {
+    if (failed_)
+        return;
     QString joined;
     if (highSurrogate_ && !text.isEmpty()) {
         joined.reserve(2);
@@ -119,6 +153,8 @@ void* PaneDocumentLoader::TakeDocument() {
         highSurrogate_ = 0;
         AddUtf8(lone.constData(), static_cast<std::size_t>(lone.size()));
     }
+    if (failed_)
+        return nullptr;
     void* document = loader_->ConvertToDocument();
     loader_ = nullptr;
     return document;

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "EditContextMenu.h"
 #include "FileDropAction.h"
@@ -73,20 +74,24 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
     // component keeps one lay-out, which every other line on screen takes
     // over, so a very long line was laid out whole again at every paint.
     Send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
-    Send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+    // Changes are heard before they are made. The component hands every
+    // notification of a made change to its accessibility layer, which counts
+    // the characters from the start of the text for it; typing at the end of
+    // a long text then cost in proportion to the whole text.
+    Send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
     // The selection shows only while the text has the focus.
     Send(Sci::SCI_HIDESELECTION, 1);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int linesAdded, int, int, int,
-                   int, int) {
-                if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
                     return;
-                const bool committed =
-                    composition_.Note(type & Sci::SC_MOD_INSERTTEXT, position, length);
-                if (type & Sci::SC_MOD_INSERTTEXT)
-                    NoteInsertedLines(position, length, linesAdded);
+                const bool inserted = type & Sci::SC_MOD_BEFOREINSERT;
+                const bool committed = composition_.Note(inserted, position, length);
+                if (inserted)
+                    NoteInsertion(position, length);
+                // A single line is aligned again once the change is made.
                 if (!multiline_)
-                    ApplyAlignment();
+                    QMetaObject::invokeMethod(this, &TextArea::ApplyAlignment, Qt::QueuedConnection);
                 if (TextChange && committed)
                     TextChange();
             });
@@ -98,8 +103,8 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
 }
 
 void TextArea::ShowDocument(void* document, std::size_t longestLine) {
-    Send(Sci::SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
-    Send(Sci::SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));
+    SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
     composition_.Clear();
     // Code page, line end, read-only state and the UTF-16 line index belong
     // to the document.
@@ -119,26 +124,19 @@ void TextArea::SetCaretSteady(bool steady) {
     Send(Sci::SCI_SETCARETPERIOD, steady ? 0 : kCaretBlinkMilliseconds);
 }
 
-void TextArea::NoteInsertedLines(long position, long length, long linesAdded) {
+void TextArea::NoteInsertion(long position, long length) {
     if (steadyCaret_)
         return;
-    const long first = Send(Sci::SCI_LINEFROMPOSITION, position);
-    const long last = first + linesAdded;
-    const auto isLong = [this](long line) {
-        return Send(Sci::SCI_LINELENGTH, line) > kSteadyCaretLineBytes;
-    };
-    // The first and last lines join the insertion to what was there; lines
-    // between them are wholly inserted, so only a long insertion can hold a
-    // long one among them.
-    bool longLine = isLong(first) || isLong(last);
-    for (long line = first + 1; !longLine && length > kSteadyCaretLineBytes && line < last; ++line)
-        longLine = isLong(line);
-    if (longLine)
+    // Heard before the text is in, an insertion is judged by the most it can
+    // make of the line it goes into: a large one may thus stop the blink of a
+    // text whose lines all stay short.
+    const long line = Send(Sci::SCI_LINEFROMPOSITION, position);
+    if (Send(Sci::SCI_LINELENGTH, line) + length > kSteadyCaretLineBytes)
         SetCaretSteady(true);
 }
 
-void TextArea::SetText(const QString& text) {
-    SetText(
+bool TextArea::SetText(const QString& text) {
+    return SetText(
         [&text](PaneDocumentLoader& loader) {
             const QStringView all(text);
             // In pieces, so that no UTF-8 copy of the whole text is made.
@@ -148,8 +146,8 @@ void TextArea::SetText(const QString& text) {
         text.size() + kBufferSlack);
 }
 
-void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
-    SetText(
+bool TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
+    return SetText(
         [&](PaneDocumentLoader& loader) {
             // UTF-8 goes in as it is, repaired where it is not valid; only
             // other encodings take the way through UTF-16.
@@ -163,20 +161,30 @@ void TextArea::SetText(QByteArrayView bytes, TextEncoding encoding) {
         ExpectedUtf8Size(bytes.size(), encoding));
 }
 
-void TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
+bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
                        qsizetype expectedBytes) {
-    accessibility_->TextReplacing();
     // A read-only text keeps its marks, as no edit moves them.
     const bool marksLineBreaks = readOnly_ && WrapsLines();
-    PaneDocumentLoader loader(*this, expectedBytes, marksLineBreaks);
-    fill(loader);
-    const std::size_t longestLine = loader.LongestLine();
-    ShowDocument(loader.TakeDocument(), longestLine);
+    void* document = nullptr;
+    std::size_t longestLine = 0;
+    try {
+        PaneDocumentLoader loader(*this, expectedBytes, marksLineBreaks);
+        fill(loader);
+        longestLine = loader.LongestLine();
+        document = loader.TakeDocument();
+    } catch (const std::bad_alloc&) {
+        // Out of memory while decoding: the text stays as it was.
+    }
+    if (!document)
+        return false;
+    accessibility_->TextReplacing();
+    ShowDocument(document, longestLine);
     if (marksLineBreaks)
         MarkLineBreakOpportunities(*this);
     accessibility_->TextReplaced();
     if (TextChange)
         TextChange();
+    return true;
 }
 
 std::string_view TextArea::Utf8() const {
@@ -421,8 +429,21 @@ int TextArea::CharPosAtXY(int /*x*/, int y) const {
 }
 
 void TextArea::Refresh(bool /*eraseBackground*/) {
+    // A paint at once paints whatever else of the window waits for a paint;
+    // the other texts (a long line takes long to lay out) wait for the event
+    // loop instead.
+    refreshing_ = this;
     viewport()->repaint();
     repaint();
+    refreshing_ = nullptr;
+}
+
+void TextArea::paintEvent(QPaintEvent* event) {
+    if (refreshing_ && refreshing_ != this) {
+        QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        return;
+    }
+    QsciScintillaBase::paintEvent(event);
 }
 
 bool TextArea::IsEditable() const {

@@ -52,11 +52,13 @@ public:
     // The whole text; lines are separated by LF.
     QString Text() const;
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
-    // TextChange as an edit does.
-    void SetText(const QString& text);
+    // TextChange as an edit does. False, with the text left as it was, when
+    // there is no memory for the new one.
+    bool SetText(const QString& text);
     // Replaces the whole text by what bytes stand for in encoding, decoded
     // piece by piece straight into the pane's buffer; raises TextChange.
-    void SetText(QByteArrayView bytes, TextEncoding encoding);
+    // False, with the text left as it was, when there is no memory for it.
+    bool SetText(QByteArrayView bytes, TextEncoding encoding);
     // Number of UTF-16 code units of Text().
     int Length() const;
     LineViews Lines() const;
@@ -121,7 +123,10 @@ public:
     std::function<void()> LostFocus;
 
 protected:
+    friend class TextAreaAccessible;
+
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -143,7 +148,7 @@ private:
     }
     // Replaces the whole text by one given in pieces; raises TextChange once
     // the last piece is in.
-    void SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
+    bool SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
     // The UTF-8 text; reading it closes the buffer's gap.
     std::string_view Utf8() const;
     // The offset at which an existing line starts; the line count gives the
@@ -155,12 +160,16 @@ private:
     void ShowDocument(void* document, std::size_t longestLine);
     // A steady caret in a text with very long lines; see kSteadyCaretLineBytes.
     void SetCaretSteady(bool steady);
-    void NoteInsertedLines(long position, long length, long linesAdded);
+    // Notes a very long line that an insertion about to be made may give.
+    void NoteInsertion(long position, long length);
     void ApplyFont();
     void ApplyColors();
     void ApplyWrap();
     void ApplyAlignment();
     void UpdateDropAcceptance();
+
+    // The text being painted at once by Refresh, while others wait.
+    static inline TextArea* refreshing_ = nullptr;
 
     bool multiline_ = true;
     bool horizontalBar_ = true;

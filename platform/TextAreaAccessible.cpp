@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "TextArea.h"
 
@@ -20,18 +21,6 @@ constexpr long kLargestAnnouncedChange = long(1) << 20;
 // Words and sentences are looked for within this many code units on either
 // side of the offset, so that a very long line is not read whole.
 constexpr int kSegmentReach = 4096;
-
-// Number of UTF-16 code units of UTF-8 text: one per character, two for a
-// character of four bytes.
-int Utf16Length(const char* text, long length) {
-    int units = 0;
-    for (long i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        units += (byte & 0xC0) != 0x80;
-        units += byte >= 0xF0;
-    }
-    return units;
-}
 
 QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(TextArea::staticMetaObject.className()))
@@ -57,43 +46,60 @@ TextAreaAccessibility* TextAreaAccessibility::Attach(TextArea* area) {
 
 TextAreaAccessibility::TextAreaAccessibility(TextArea* area) : QObject(area), area_(area) {
     connect(area, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char* text, int length, int, int, int, int, int,
-                   int) { Modified(position, type, text, length); });
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                Modified(position, type, length);
+            });
     connect(area, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_SELECTION)
             SelectionMayHaveChanged();
     });
 }
 
-void TextAreaAccessibility::Modified(long position, int type, const char* text, long length) {
-    const bool inserted = type & Sci::SC_MOD_INSERTTEXT;
-    if (!inserted && !(type & Sci::SC_MOD_DELETETEXT))
+// The text area hears of changes before they are made (the component's
+// notices of made changes cost the whole text): a deletion is told at once,
+// while its text is still there; an insertion once it is in, before the next
+// change or when the event loop next runs.
+void TextAreaAccessibility::Modified(long position, int type, long length) {
+    const bool inserting = type & Sci::SC_MOD_BEFOREINSERT;
+    if (!inserting && !(type & Sci::SC_MOD_BEFOREDELETE))
         return;
+    AnnounceInsertion();
     // Offsets before the change stay as they were.
     if (anchor_.position > position)
         anchor_ = Anchor();
-    if (length_ >= 0)
-        length_ = text ? length_ + (inserted ? 1 : -1) * Utf16Length(text, length) : -1;
-    if (!QAccessible::isActive() || !text || length > kLargestAnnouncedChange)
+    if (!QAccessible::isActive() || length > kLargestAnnouncedChange)
         return;
     const int offset = Offset(position);
-    const QString changed = QString::fromUtf8(text, length);
-    if (inserted) {
-        QAccessibleTextInsertEvent event(area_, offset, changed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextRemoveEvent event(area_, offset, changed);
-        QAccessible::updateAccessibility(&event);
+    if (inserting) {
+        insertion_ = {position, length, offset};
+        QMetaObject::invokeMethod(this, &TextAreaAccessibility::AnnounceInsertion,
+                                  Qt::QueuedConnection);
+        return;
     }
+    const auto* text = reinterpret_cast<const char*>(
+        area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, position, length));
+    QAccessibleTextRemoveEvent event(area_, offset, QString::fromUtf8(text, length));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TextAreaAccessibility::AnnounceInsertion() {
+    const Insertion inserted = std::exchange(insertion_, Insertion());
+    if (inserted.length == 0 || !QAccessible::isActive())
+        return;
+    const auto* text = reinterpret_cast<const char*>(
+        area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, inserted.position, inserted.length));
+    QAccessibleTextInsertEvent event(area_, inserted.offset,
+                                     QString::fromUtf8(text, inserted.length));
+    QAccessible::updateAccessibility(&event);
 }
 
 void TextAreaAccessibility::TextReplacing() {
+    AnnounceInsertion();
     replacedLength_ = QAccessible::isActive() ? Length() : 0;
 }
 
 void TextAreaAccessibility::TextReplaced() {
     anchor_ = Anchor();
-    length_ = -1;
     if (!QAccessible::isActive())
         return;
     const int newLength = Length();
@@ -133,9 +139,7 @@ void TextAreaAccessibility::SelectionMayHaveChanged() {
 }
 
 int TextAreaAccessibility::Length() {
-    if (length_ < 0)
-        length_ = Offset(area_->SendScintilla(Sci::SCI_GETLENGTH));
-    return length_;
+    return area_->Length();
 }
 
 int TextAreaAccessibility::Offset(long position) {

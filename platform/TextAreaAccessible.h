@@ -39,7 +39,9 @@ public:
 
 private:
     explicit TextAreaAccessibility(TextArea* area);
-    void Modified(long position, int type, const char* text, long length);
+    void Modified(long position, int type, long length);
+    // Tells of the insertion heard last, now that it is in the text.
+    void AnnounceInsertion();
     void SelectionMayHaveChanged();
 
     // A position whose offset is known, in its line.
@@ -49,9 +51,16 @@ private:
         long line = -1; // -1: none
     };
 
+    // An insertion heard before it was made, to be told once it is in.
+    struct Insertion {
+        long position = 0;
+        long length = 0; // 0: none
+        int offset = 0;
+    };
+
     TextArea* area_;
     Anchor anchor_;
-    int length_ = -1; // -1: not known
+    Insertion insertion_;
     int replacedLength_ = 0;
     int caret_ = -1;
     std::pair<int, int> selection_{-1, -1};

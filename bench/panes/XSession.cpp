@@ -122,10 +122,15 @@ void XSession::Wheel(int x, int y, bool down) {
     XFlush(display_);
 }
 
-void XSession::Key(unsigned long keysym) {
+void XSession::Key(unsigned long keysym, unsigned long modifier) {
+    const KeyCode held = modifier ? XKeysymToKeycode(display_, modifier) : 0;
     const KeyCode code = XKeysymToKeycode(display_, keysym);
+    if (held)
+        XTestFakeKeyEvent(display_, held, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (held)
+        XTestFakeKeyEvent(display_, held, False, CurrentTime);
     XFlush(display_);
 }
 

@@ -44,7 +44,9 @@ public:
     void MovePointer(int x, int y);
     void Click(int x, int y);
     void Wheel(int x, int y, bool down);
-    void Key(unsigned long keysym);
+    // A key pressed and released, with modifier (a keysym such as
+    // XK_Control_L, or 0) held around it.
+    void Key(unsigned long keysym, unsigned long modifier = 0);
     void Resize(WindowId window, int width, int height);
 
 private:

@@ -12,6 +12,7 @@
 
 #include "PaneTestWindow.h"
 #include "TextArea.h"
+#include "TextAreaAccessible.h"
 #include "TextPieceSize.h"
 
 using platform::TextArea;
@@ -74,6 +75,8 @@ private slots:
     void monospaceRequestStaysMonospace();
     void sidewaysRangeFollowsTheLinesAfterResizes();
     void screenReadersGetNameAndText();
+    void typingAtTheEndOfALongText_data();
+    void typingAtTheEndOfALongText();
     void caretStaysOnInVeryLongLines();
 
 private:
@@ -381,6 +384,41 @@ void TestTextArea::screenReadersGetNameAndText() {
     QVERIFY(text);
     QCOMPARE(text->characterCount(), pane_->Length());
     QCOMPARE(text->text(0, text->characterCount()), pane_->Text());
+}
+
+void TestTextArea::typingAtTheEndOfALongText_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("3 lines") << 3;
+    QTest::newRow("200,000 lines") << 200000;
+}
+
+// Every key is heard as a change, and what screen readers see of the pane
+// answers from the line index: the component's own accessible text counted
+// every character before the caret at each key and paint.
+void TestTextArea::typingAtTheEndOfALongText() {
+    QFETCH(int, lines);
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += QStringLiteral("line ") + QString::number(i) + QStringLiteral(" – ü\n");
+    pane_->SetText(text);
+    pane_->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(win_));
+    QTest::keyClick(pane_, Qt::Key_End, Qt::ControlModifier);
+
+    const int changes = win_->changes;
+    QTest::keyClicks(pane_, QStringLiteral("ab"));
+    QTest::keyClick(pane_, Qt::Key_Backspace);
+    QCOMPARE(win_->changes, changes + 3);
+    QCOMPARE(pane_->Length(), text.size() + 1);
+
+    // The pane has had the focus, which makes its accessible text.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pane_);
+    QVERIFY(dynamic_cast<platform::TextAreaAccessible*>(accessible));
+    QAccessibleTextInterface* textInterface = accessible->textInterface();
+    QVERIFY(textInterface);
+    QCOMPARE(textInterface->characterCount(), text.size() + 1);
+    QCOMPARE(textInterface->cursorPosition(), text.size() + 1);
+    QCOMPARE(textInterface->text(text.size() - 5, text.size() + 1), QStringLiteral(" – ü\na"));
 }
 
 // A blinking caret would have the whole line drawn again at every blink.
