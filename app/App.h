@@ -1,13 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 #include "Application.h"
-
-// Count of files handed over by the desktop since the last reset (0 to 2);
-// while 0 or 1 it is the pane that the next handed-over file goes to.
-extern int32_t fCount;
 
 // The application object.
 class App : public platform::Application {

@@ -1,8 +1,7 @@
 #include "App.h"
+#include "DocumentCount.h"
 #include "Timer.h"
-#include "compare/DiffWin.h"
-
-int32_t fCount = 0;
+#include "DiffWin.h"
 
 // Files handed over together fill the left pane, then the right one; the
 // next group starts at the left pane again once Timer3 has run out or the

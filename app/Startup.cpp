@@ -1,17 +1,11 @@
 #include "Startup.h"
 
 #include "App.h"
-#include "compare/DiffWin.h"
+#include "CursorRelease.h"
+#include "DiffWin.h"
 #include "FileTypes1.h"
 #include "MenuBar1.h"
 #include "Window.h"
-
-namespace {
-std::function<void()>& FingerCursorRelease() {
-    static std::function<void()> release;
-    return release;
-}
-} // namespace
 
 void _InitFileTypes() {
     FileTypes1::_Initialize();
@@ -31,13 +25,8 @@ void _MakeDefaultView() {
     platform::Application::Instance()->SetMainWindow(DiffWin::Instance());
 }
 
-void SetFingerCursorRelease(std::function<void()> release) {
-    FingerCursorRelease() = std::move(release);
-}
-
 void ReleaseCachedGlobals() {
-    if (FingerCursorRelease())
-        FingerCursorRelease()();
+    ReleaseFingerCursor();
     platform::Window::DestroyAll();
     if (auto* app = platform::Application::Instance())
         app->SetMenuBar(nullptr);

@@ -13,8 +13,6 @@ void _ApplicationAddMenuHandlers();
 // Creates and opens the comparison window, the application's main window.
 void _MakeDefaultView();
 
-// The cached pointing-hand cursor installs here how to release it.
-void SetFingerCursorRelease(std::function<void()> release);
 // Shut-down: releases the cached globals in order: the pointing-hand cursor,
 // the windows, the menu bar, the file type.
 void ReleaseCachedGlobals();

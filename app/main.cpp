@@ -8,7 +8,7 @@
 #include "MemoryReuse.h"
 #include "Startup.h"
 #include "WindowActivation.h"
-#include "compare/DiffWin.h"
+#include "DiffWin.h"
 
 int main(int argc, char* argv[]) {
     platform::UseHugePagesForLargeBlocks(argv);

@@ -30,9 +30,9 @@
 #include "BinaryStream.h"
 #include "Keyboard.h"
 #include "TextEncoding.h"
-#include "app/App.h"
-#include "app/Startup.h"
-#include "compare/DiffWin.h"
+#include "App.h"
+#include "Startup.h"
+#include "DiffWin.h"
 
 struct DiffWinInspector {
     static bool dirty(const DiffWin& window) { return window.dirty; }

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "MemoryReuse.h"
-#include "app/App.h"
-#include "app/Startup.h"
-#include "compare/DiffWin.h"
+#include "App.h"
+#include "Startup.h"
+#include "DiffWin.h"
 
 struct DiffWinInspector {
     static void compare(DiffWin& w) { w.compare(); }

@@ -1,11 +1,11 @@
 #include "DiffWin.h"
 
-#include "app/App.h"
+#include "Application.h"
 #include "Colors.h"
 #include "DiffWinDefaultTexts.h"
 #include "StripColors.h"
 #include "PlaceControl.h"
-#include "app/MenuBar1.h"
+#include "MenuBar1.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ bool DiffWin::Event_CancelClose(bool) {
 }
 
 void DiffWin::Event_Close() {
-    App::Instance()->Quit(0);
+    platform::Application::Instance()->Quit(0);
 }
 
 void DiffWin::adjustSize() {

@@ -6,8 +6,8 @@
 #include "DiffWin.h"
 #include "Application.h"
 #include "Keyboard.h"
-#include "app/App.h"
-#include "app/FileTypes1.h"
+#include "DocumentCount.h"
+#include "FileTypes1.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "info/AboutWindow.h"
+#include "AboutWindow.h"
 
 #include <QCoreApplication>
 
 #include "Colors.h"
 #include "PlaceControl.h"
-#include "info/Credits.h"
-#include "info/ParavueIcon.h"
+#include "Credits.h"
+#include "ParavueIcon.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Label.h"
 #include "Rectangle.h"
 #include "Window.h"
-#include "info/AddressLabels.h"
+#include "AddressLabels.h"
 
 // The about box: the application picture, name and version, a description
 // on a grey band, the maker's copyright and support addresses, and a footer.

@@ -1,8 +1,8 @@
-#include "info/AddressLabels.h"
+#include "AddressLabels.h"
 
 #include "Colors.h"
-#include "info/FingerCursor.h"
-#include "info/ShowURL.h"
+#include "FingerCursor.h"
+#include "ShowURL.h"
 
 namespace {
 

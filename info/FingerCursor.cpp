@@ -1,8 +1,8 @@
-#include "info/FingerCursor.h"
+#include "FingerCursor.h"
 
 #include <QPixmap>
 
-#include "app/Startup.h"
+#include "CursorRelease.h"
 
 namespace {
 

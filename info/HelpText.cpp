@@ -1,4 +1,4 @@
-#include "info/HelpText.h"
+#include "HelpText.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "info/HelpWindow.h"
+#include "HelpWindow.h"
 
 #include "Colors.h"
 #include "PlaceControl.h"
-#include "app/MenuBar1.h"
-#include "info/HelpText.h"
+#include "MenuBar1.h"
+#include "HelpText.h"
 
 HelpWindow* HelpWindow::Instance() {
     return platform::Window::Implicit<HelpWindow>();

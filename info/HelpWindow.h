@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TextArea.h"
-#include "info/HideOnCloseWindow.h"
+#include "HideOnCloseWindow.h"
 
 // The usage-help window "操作説明": the usage help in one read-only (but
 // selectable) text area that fills the window. Modeless; closing it only

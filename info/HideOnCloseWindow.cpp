@@ -1,4 +1,4 @@
-#include "info/HideOnCloseWindow.h"
+#include "HideOnCloseWindow.h"
 
 void HideOnCloseWindow::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });

@@ -1,7 +1,7 @@
-#include "info/LicenseTexts.h"
+#include "LicenseTexts.h"
 
-#include "info/Credits.h"
-#include "info/LgplText.h"
+#include "Credits.h"
+#include "LgplText.h"
 
 #include <QStringList>
 

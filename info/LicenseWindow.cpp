@@ -1,9 +1,9 @@
-#include "info/LicenseWindow.h"
+#include "LicenseWindow.h"
 
 #include "Colors.h"
 #include "PlaceControl.h"
-#include "app/MenuBar1.h"
-#include "info/LicenseTexts.h"
+#include "MenuBar1.h"
+#include "LicenseTexts.h"
 
 namespace {
 

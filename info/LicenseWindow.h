@@ -4,8 +4,8 @@
 
 #include "Label.h"
 #include "TextArea.h"
-#include "info/AddressLabels.h"
-#include "info/HideOnCloseWindow.h"
+#include "AddressLabels.h"
+#include "HideOnCloseWindow.h"
 
 // The credits window "著作権": where the difference engine comes from, in
 // three credit groups (heading, mail and web address labels, a read-only

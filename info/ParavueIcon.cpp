@@ -1,4 +1,4 @@
-#include "info/ParavueIcon.h"
+#include "ParavueIcon.h"
 
 #include <QCoreApplication>
 #include <QDir>

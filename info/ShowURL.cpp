@@ -1,4 +1,4 @@
-#include "info/ShowURL.h"
+#include "ShowURL.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "compare/StripColors.h"
+#include "StripColors.h"
 
 namespace strip {
 namespace {

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream source;
     source << "// Generated at build time from " << inputPath << "; do not edit.\n"
-           << "#include \"info/LgplText.h\"\n\n"
+           << "#include \"LgplText.h\"\n\n"
            << "const char* LgplText()\n{\n    return\n";
     for (std::size_t i = 0; i < lines.size(); ++i)
         source << "        " << cppLiteral(i + 1 < lines.size() ? lines[i] + '\r' : lines[i])

@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-#include "app/App.h"
-#include "app/Startup.h"
+#include "App.h"
+#include "Startup.h"
 
 #define PARAVUE_APP_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char* argv[]) {                                                             \

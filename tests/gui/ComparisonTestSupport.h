@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "compare/DiffWin.h"
+#include "DiffWin.h"
 
 struct DiffWinInspector {
     static void compare(DiffWin& w) { w.compare(); }

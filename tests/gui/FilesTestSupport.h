@@ -17,8 +17,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/App.h"
-#include "compare/DiffWin.h"
+#include "App.h"
+#include "DiffWin.h"
+#include "DocumentCount.h"
 
 // The window's per-pane state, which only tests read.
 struct DiffWinInspector {

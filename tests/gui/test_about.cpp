@@ -14,10 +14,10 @@
 #include "InfoWindowTestSupport.h"
 #include "LabelRendering.h"
 #include "UrlRecorder.h"
-#include "compare/DiffWin.h"
-#include "info/AboutWindow.h"
-#include "info/FingerCursor.h"
-#include "info/ParavueIcon.h"
+#include "DiffWin.h"
+#include "AboutWindow.h"
+#include "FingerCursor.h"
+#include "ParavueIcon.h"
 
 using platform::Control;
 

@@ -5,7 +5,7 @@
 #include "AppTestMain.h"
 #include "FilesTestSupport.h"
 #include "PaneDocumentLoader.h"
-#include "platform/Application.h"
+#include "Application.h"
 
 using namespace files_test;
 

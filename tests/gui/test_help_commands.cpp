@@ -11,12 +11,12 @@
 
 #include "AppTestMain.h"
 #include "MenuItem.h"
-#include "app/MenuBar1.h"
-#include "app/Startup.h"
-#include "compare/DiffWin.h"
-#include "info/AboutWindow.h"
-#include "info/HelpWindow.h"
-#include "info/LicenseWindow.h"
+#include "MenuBar1.h"
+#include "Startup.h"
+#include "DiffWin.h"
+#include "AboutWindow.h"
+#include "HelpWindow.h"
+#include "LicenseWindow.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "AppTestMain.h"
 #include "InfoWindowTestSupport.h"
-#include "app/MenuBar1.h"
-#include "compare/DiffWin.h"
-#include "info/HelpText.h"
-#include "info/HelpWindow.h"
+#include "MenuBar1.h"
+#include "DiffWin.h"
+#include "HelpText.h"
+#include "HelpWindow.h"
 
 class TestHelpWindow : public QObject {
     Q_OBJECT

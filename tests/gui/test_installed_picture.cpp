@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "AppTestMain.h"
-#include "info/ParavueIcon.h"
+#include "ParavueIcon.h"
 
 class TestInstalledPicture : public QObject {
     Q_OBJECT

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "AppTestMain.h"
-#include "app/MenuBar1.h"
-#include "compare/DiffWin.h"
-#include "compare/DiffWinDefaultTexts.h"
+#include "MenuBar1.h"
+#include "DiffWin.h"
+#include "DiffWinDefaultTexts.h"
 
 using platform::Control;
 

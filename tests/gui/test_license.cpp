@@ -12,10 +12,10 @@
 #include "InfoWindowTestSupport.h"
 #include "LabelRendering.h"
 #include "UrlRecorder.h"
-#include "app/MenuBar1.h"
-#include "compare/DiffWin.h"
-#include "info/LicenseTexts.h"
-#include "info/LicenseWindow.h"
+#include "MenuBar1.h"
+#include "DiffWin.h"
+#include "LicenseTexts.h"
+#include "LicenseWindow.h"
 
 using platform::Control;
 using platform::LockBottom;

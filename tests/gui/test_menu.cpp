@@ -12,8 +12,8 @@
 #include "AppTestMain.h"
 #include "TextArea.h"
 #include "Window.h"
-#include "app/MenuBar1.h"
-#include "compare/DiffWin.h"
+#include "MenuBar1.h"
+#include "DiffWin.h"
 
 using platform::MenuItem;
 

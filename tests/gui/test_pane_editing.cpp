@@ -14,7 +14,7 @@
 
 #include "AppTestMain.h"
 #include "ComparisonTestSupport.h"
-#include "app/MenuBar1.h"
+#include "MenuBar1.h"
 
 using comparison_test::Blocks;
 using comparison_test::ShowTexts;

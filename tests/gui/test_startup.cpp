@@ -10,10 +10,11 @@
 #include <stdexcept>
 
 #include "AppTestMain.h"
+#include "CursorRelease.h"
 #include "Timer.h"
-#include "app/FileTypes1.h"
-#include "app/MenuBar1.h"
-#include "compare/DiffWin.h"
+#include "FileTypes1.h"
+#include "MenuBar1.h"
+#include "DiffWin.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The comparison window's Help menu commands: the about box (modal), the
 // credits window and the usage help (both modeless).
 
-#include "compare/DiffWin.h"
-#include "info/AboutWindow.h"
-#include "info/HelpWindow.h"
-#include "info/LicenseWindow.h"
+#include "DiffWin.h"
+#include "AboutWindow.h"
+#include "HelpWindow.h"
+#include "LicenseWindow.h"
 
 bool DiffWin::_HelpLicense_Action() {
     LicenseWindow::Instance()->Show();

@@ -1,0 +1,3 @@
+#include "DocumentCount.h"
+
+int32_t fCount = 0;
