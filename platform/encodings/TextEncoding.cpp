@@ -1,7 +1,7 @@
 #include "TextEncoding.h"
 
 #include "TextDecoder.h"
-#include "TextPieceSize.h"
+#include "TextChunkSize.h"
 
 namespace platform {
 
@@ -11,12 +11,12 @@ namespace platform {
 QString TextEncoding::Decode(QByteArrayView bytes) const {
     if (bytes.isEmpty())
         return QString();
-    return DecodeInChunks(*OpenTextDecoder(*this), bytes, kTextPieceSize);
+    return DecodeInChunks(*OpenTextDecoder(*this), bytes, kTextChunkSize);
 }
 
 void TextEncoding::Decode(QByteArrayView bytes,
                           const std::function<void(QStringView)>& take) const {
-    DecodeInChunks(*OpenTextDecoder(*this), bytes, kTextPieceSize, take);
+    DecodeInChunks(*OpenTextDecoder(*this), bytes, kTextChunkSize, take);
 }
 
 } // namespace platform

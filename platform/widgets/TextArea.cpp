@@ -17,7 +17,7 @@
 #include "PaneDocumentLoader.h"
 #include "TextAreaAccessible.h"
 #include "TextFieldKeys.h"
-#include "TextPieceSize.h"
+#include "TextChunkSize.h"
 #include "Utf8Repair.h"
 
 namespace platform {
@@ -140,8 +140,8 @@ bool TextArea::SetText(const QString& text) {
         [&text](PaneDocumentLoader& loader) {
             const QStringView all(text);
             // In pieces, so that no UTF-8 copy of the whole text is made.
-            for (qsizetype at = 0; at < all.size(); at += kTextPieceSize)
-                loader.AddUtf16(all.sliced(at, std::min(kTextPieceSize, all.size() - at)));
+            for (qsizetype at = 0; at < all.size(); at += kTextChunkSize)
+                loader.AddUtf16(all.sliced(at, std::min(kTextChunkSize, all.size() - at)));
         },
         text.size() + kBufferSlack);
 }

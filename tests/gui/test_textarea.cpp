@@ -13,7 +13,7 @@
 #include "PaneTestWindow.h"
 #include "TextArea.h"
 #include "TextAreaAccessible.h"
-#include "TextPieceSize.h"
+#include "TextChunkSize.h"
 
 using platform::TextArea;
 
@@ -109,7 +109,7 @@ void TestTextArea::onlyLineEndsStartLines_data() {
     QTest::newRow("empty") << QString() << QString() << 1;
     // Text set in code reaches the pane in pieces: a CR LF or a surrogate
     // pair split between two pieces stays one.
-    const QString filler(platform::kTextPieceSize - 1, QLatin1Char('x'));
+    const QString filler(platform::kTextChunkSize - 1, QLatin1Char('x'));
     QTest::newRow("CR LF across pieces")
         << filler + QStringLiteral("\r\ny") << filler + QStringLiteral("\ny") << 2;
     QTest::newRow("surrogate pair across pieces")
@@ -132,7 +132,7 @@ void TestTextArea::bytesDecodeStraightIntoThePane_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding"); // TextEncoding::Kind
     QTest::addColumn<QString>("expected");
-    const qsizetype chunk = platform::kTextPieceSize;
+    const qsizetype chunk = platform::kTextChunkSize;
     const QByteArray filler(chunk - 1, 'a');
     const QString text(chunk - 1, QLatin1Char('a'));
     QTest::newRow("Shift_JIS character across chunks")

@@ -8,6 +8,6 @@ namespace platform {
 // and UTF-16 code units of a text set in code handed to the editor component
 // at once. Tests put characters and line ends across the seams between
 // pieces, so they take the size from here.
-inline constexpr qsizetype kTextPieceSize = qsizetype(1) << 20;
+inline constexpr qsizetype kTextChunkSize = qsizetype(1) << 20;
 
 } // namespace platform
