@@ -660,7 +660,11 @@ int main(int argc, char* argv[]) {
         c.write();
         std::string files = "files:";
         for (const std::string& file : c.files)
-            files += " " + std::filesystem::path(file).filename().string() + " (" + Size(file) + ")";
+            files.append(" ")
+                .append(std::filesystem::path(file).filename().string())
+                .append(" (")
+                .append(Size(file))
+                .append(")");
         std::printf("%s\n", files.c_str());
         const RunFigures floor = RunToEnd("cat", c.files);
         std::vector<Cells> columns;
