@@ -37,8 +37,6 @@ public:
     // The finished document, to be set with SCI_SETDOCPOINTER and released
     // once; the loader takes no more text. None when the text did not all go in.
     void* TakeDocument();
-    // True when the text did not all go in.
-    bool Failed() const { return failed_; }
 
     // For tests: loaders refuse a piece that takes their text past this many
     // bytes, as the component does when it runs out of memory.

@@ -52,7 +52,7 @@ public:
     // The whole text; lines are separated by LF.
     QString Text() const;
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
-    // TextChange as an edit does. False, with the text left as it was, when
+    // TextChange once the new text is in. False, with the text left as it was, when
     // there is no memory for the new one.
     bool SetText(const QString& text);
     // Replaces the whole text by what bytes stand for in encoding, decoded
@@ -118,6 +118,10 @@ public:
     void DeleteSelection() override;
     void SelectAll() override;
 
+    // An edit is heard just before it is made (hearing it afterwards costs
+    // the whole text; see the constructor): a handler must not read the
+    // text, only note that it changes. SetText raises it once the new text
+    // is in.
     std::function<void()> TextChange;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;

@@ -84,7 +84,9 @@ void TextAreaAccessibility::Modified(long position, int type, long length) {
 
 void TextAreaAccessibility::AnnounceInsertion() {
     const Insertion inserted = std::exchange(insertion_, Insertion());
-    if (inserted.length == 0 || !QAccessible::isActive())
+    // An insertion that could not be made (no memory) has nothing to tell.
+    if (inserted.length == 0 || !QAccessible::isActive() ||
+        inserted.position + inserted.length > area_->SendScintilla(Sci::SCI_GETLENGTH))
         return;
     const auto* text = reinterpret_cast<const char*>(
         area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, inserted.position, inserted.length));
