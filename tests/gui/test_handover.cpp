@@ -565,8 +565,9 @@ void TestHandOver::idleConnectionsMakeRoom() {
     QCOMPARE(later.get(), Outcome::Forwarded);
     QTRY_COMPARE(first.Opened(), QByteArrayList{"/real"});
     // The program holds no more connections than its bound: the one quiet
-    // longest made room.
-    QVERIFY(idle.front()->waitForDisconnected(1000));
+    // longest made room. (Its end may already have been seen while waiting
+    // above, so the state is watched rather than waited for.)
+    QTRY_COMPARE_WITH_TIMEOUT(idle.front()->state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(idle.back()->state(), QLocalSocket::ConnectedState);
 }
 
