@@ -53,7 +53,7 @@ if [ -n "${BENCH_DISPLAY:-}" ]; then
     echo "$BENCH_DISPLAY" >"$work/display"
 else
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     exec 3>&-
 fi

@@ -31,7 +31,9 @@ unset XDG_SESSION_ID DESKTOP_STARTUP_ID
 start_display() {
   local file=$smoke_work/$1
   exec 3>"$file"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: the server would otherwise reset whenever its last client
+  # leaves, and a program started at that moment could not connect.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   smoke_pids+=($!)
   exec 3>&-
   for _ in $(seq 100); do
@@ -40,6 +42,13 @@ start_display() {
   done
   [ -s "$file" ] || fail "Xvfb did not start"
   printf -v "$1" ':%s' "$(head -n1 "$file")"
+  # On a busy machine the server names its display a while before it
+  # answers; the program would not find it.
+  for _ in $(seq 100); do
+    xdpyinfo -display "${!1}" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb on ${!1} does not answer"
 }
 
 start_display DISPLAY
