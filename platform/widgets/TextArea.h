@@ -127,8 +127,6 @@ public:
     std::function<void()> LostFocus;
 
 protected:
-    friend class TextAreaAccessible;
-
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
