@@ -1,83 +1,9 @@
 #include <QPainter>
-#include <algorithm>
-#include <span>
 
 #include "DiffWin.h"
 #include "StripColors.h"
+#include "StripGeometry.h"
 #include "ZemloDiff.h"
-
-namespace {
-
-// Probes for a line's rows are made this far right of the pane's left edge.
-constexpr int32_t kProbeX = 4;
-// The walk to a line's bottom row stops here.
-constexpr int32_t kLowestRow = 100000;
-
-// Where the halving search of yPosOfLine can reach in one pane: a line above
-// every row it probes gets the first probed row, a line below them all the
-// last one.
-class ProbedRows {
-public:
-    explicit ProbedRows(const platform::TextArea* box) : box(box) {
-        const int32_t half = box->Height() / 2;
-        int32_t reach = 0;
-        for (int32_t step = half / 2; step > 0; step /= 2)
-            reach += step;
-        firstRow = half - reach;
-        lastRow = half + reach;
-        firstRowPos = box->CharPosAtXY(kProbeX, firstRow);
-        lastRowPos = box->CharPosAtXY(kProbeX, lastRow);
-    }
-
-    int32_t FirstRow() const { return firstRow; }
-    int32_t LastRow() const { return lastRow; }
-    // Every probe then answers past the line's start, so the search moves up
-    // at each step and ends on the first row; likewise down to the last row.
-    bool Above(int32_t line) const { return box->CharPosAtLineNum(line) < firstRowPos; }
-    bool Below(int32_t line) const { return box->CharPosAtLineNum(line) > lastRowPos; }
-
-private:
-    const platform::TextArea* box;
-    int32_t firstRow;
-    int32_t lastRow;
-    int32_t firstRowPos; // the pane's answer at firstRow
-    int32_t lastRowPos;  // and at lastRow
-};
-
-// The last line of its side that a block is drawn to: its end, or the line
-// before which it stands when it has none there.
-int32_t lastDeleted(const ZemloDiff::Difference& block) {
-    return std::max(block.DeletedStart(), block.DeletedEnd());
-}
-int32_t lastAdded(const ZemloDiff::Difference& block) {
-    return std::max(block.AddedStart(), block.AddedEnd());
-}
-
-// The blocks that can paint anything. One whose lines lie above the probed
-// rows in both panes has all four corners on the same row when both panes
-// share that row, and its flat shape paints nothing; likewise below. Both
-// sides of the blocks ascend, so those above form a head and those below a
-// tail of the list, found by halving: a repaint costs the blocks in view, not
-// all of them.
-std::span<const ZemloDiff::Difference>
-blocksThatPaint(std::span<const ZemloDiff::Difference> blocks, const platform::TextArea* left,
-                const platform::TextArea* right) {
-    const ProbedRows l(left);
-    const ProbedRows r(right);
-    auto first = blocks.begin();
-    if (l.FirstRow() == r.FirstRow())
-        first = std::partition_point(first, blocks.end(), [&](const auto& block) {
-            return l.Above(lastDeleted(block)) && r.Above(lastAdded(block));
-        });
-    auto end = blocks.end();
-    if (l.LastRow() == r.LastRow())
-        end = std::partition_point(first, end, [&](const auto& block) {
-            return !(l.Below(block.DeletedStart()) && r.Below(block.AddedStart()));
-        });
-    return {first, end};
-}
-
-} // namespace
 
 void DiffWin::compare() {
     const auto a = txtBox(0)->Lines();
@@ -97,30 +23,8 @@ void DiffWin::initTops() {
     }
 }
 
-// Halving search for a row of the line, then a walk to its top or bottom
-// row. A line that the search cannot meet (above or below every probed row)
-// gets the last probed row.
 int32_t DiffWin::yPosOfLine(platform::TextArea* box, int32_t line, bool topEdge) {
-    const int32_t target = box->CharPosAtLineNum(line);
-    const int32_t half = box->Height() / 2;
-    int32_t step = half;
-    int32_t y = half;
-    int32_t p = box->CharPosAtXY(kProbeX, y);
-    while (p != target) {
-        step /= 2;
-        if (step == 0)
-            return y;
-        y += p < target ? step : -step;
-        p = box->CharPosAtXY(kProbeX, y);
-    }
-    if (topEdge) {
-        while (y > 0 && box->CharPosAtXY(kProbeX, y - 1) == target)
-            --y;
-    } else {
-        while (y < kLowestRow && box->CharPosAtXY(kProbeX, y + 1) == target)
-            ++y;
-    }
-    return y;
+    return StripGeometry::yPosOfLine(*box, line, topEdge);
 }
 
 void DiffWin::updateDiffCanvas() {
@@ -136,7 +40,8 @@ void DiffWin::updateDiffCanvas() {
     g.setBrush(kDifferentColor);
     platform::TextArea* left = txtBox(0);
     platform::TextArea* right = txtBox(1);
-    for (const ZemloDiff::Difference& block : blocksThatPaint(diffs, left, right)) {
+    for (const ZemloDiff::Difference& block :
+         StripGeometry::blocksThatPaint(diffs, *left, *right)) {
         // A side without lines gets both corners at the top of the line before
         // which the block stands: the polygon is then a triangle.
         const int32_t leftTop = yPosOfLine(left, block.DeletedStart(), true);

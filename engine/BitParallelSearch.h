@@ -19,14 +19,18 @@ struct BitParallelTuning {
                                  // partners times this reach the words to update
 };
 
-// The pairs that the classic threshold-vector search finds (see IncrementRow),
-// found without visiting every pair of equal lines. Rows of the longest-common-subsequence table of
-// the middles are computed as bit rows (see IncrementRow), a word at a time, and only within a band
-// of diagonals wide enough to hold every longest chain; then the table is walked back from its
-// bottom-right corner (left while the value stays, up while it stays, then pair the two lines),
-// which gives exactly those pairs. To go back up the rows, each stretch of rows is recomputed from
-// a checkpoint with its changes logged, and the changes are undone row by row. Lines without any
-// partner on the other side never pair and are left out of the rows and columns.
+// The pairs that the classic threshold-vector search of Hunt and Szymanski (1977) finds (see
+// IncrementRow), found without visiting every pair of equal lines. Rows of the
+// longest-common-subsequence table of the middles are computed as bit rows (see IncrementRow),
+// only within a band of diagonals wide enough to hold every longest chain: a line with many
+// partners updates whole words at a time by the bit-vector method of Crochemore, Iliopoulos,
+// Pinzon and Reid ("A fast and practical bit-vector algorithm for the longest common subsequence
+// problem", 2001), one with few moves its thresholds one partner at a time. Then the table is
+// walked back from its bottom-right corner (left while the value stays, up while it stays, then
+// pair the two lines), which gives exactly those pairs. To go back up the rows, each stretch of
+// rows is recomputed from a checkpoint with its changes logged, and the changes are undone row by
+// row. Lines without any partner on the other side never pair and are left out of the rows and
+// columns.
 class BitParallelSearch {
 public:
     // The middles as text ids; an a line with a negative id has no partner.

@@ -71,7 +71,9 @@ void IncrementRow::addSparse(std::span<const int32_t> partners, int32_t newLast,
     }
 }
 
-// With the bits inverted (set = no rise), adding the partners that fall on
+// The update of Crochemore, Iliopoulos, Pinzon and Reid (2001): with V the
+// inverted bits (set = no rise) and M the line's partners, the new row is
+// (V + (V & M)) | (V & ~M). Adding the partners that fall on
 // non-thresholds makes a carry run from the lowest partner of each gap up to
 // the threshold closing the gap, which it takes; the or restores the other
 // non-thresholds. Every carry stops at the last threshold at the latest, so

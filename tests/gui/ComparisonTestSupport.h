@@ -18,9 +18,6 @@
 struct DiffWinInspector {
     static void compare(DiffWin& w) { w.compare(); }
     static void updateDiffCanvas(DiffWin& w) { w.updateDiffCanvas(); }
-    static int32_t yPosOfLine(DiffWin& w, int pane, int32_t line, bool topEdge) {
-        return w.yPosOfLine(w.txtBox(pane), line, topEdge);
-    }
     static const std::vector<ZemloDiff::Difference>& diffs(const DiffWin& w) { return w.diffs; }
     static const std::vector<int32_t>& topsA(const DiffWin& w) { return w.topsA; }
     static const std::vector<int32_t>& topsB(const DiffWin& w) { return w.topsB; }

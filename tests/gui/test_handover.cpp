@@ -16,6 +16,9 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <vector>
 #include <sys/socket.h>
@@ -80,6 +83,9 @@ public:
     }
 
     Outcome StartOutcome() const { return outcome_.get(); }
+    bool StartEnded() const {
+        return outcome_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     QByteArrayList Opened() const {
         const QMutexLocker lock(&mutex_);
         return opened_;
@@ -170,6 +176,17 @@ std::unique_ptr<QLocalSocket> connectToReceiver() {
     return connection;
 }
 
+// Bytes written to `connection` that the other end has not read yet; none
+// once the connection has ended.
+int unreadBytes(const QLocalSocket& connection) {
+    if (connection.state() == QLocalSocket::UnconnectedState)
+        return 0;
+    int inSystem = 0;
+    if (::ioctl(int(connection.socketDescriptor()), SIOCOUTQ, &inSystem) != 0)
+        qFatal("cannot tell what the other end has read");
+    return int(connection.bytesToWrite()) + inSystem;
+}
+
 } // namespace
 
 class TestHandOver : public QObject {
@@ -183,6 +200,7 @@ private slots:
     void laterStartForwardsItsFiles();
     void laterStartWithoutFilesRunsAlone();
     void takesOverASocketLeftBehind();
+    void quittingLeavesTheSocketOfARestart();
     void ignoresMalformedMessages_data();
     void ignoresMalformedMessages();
     void handsOverOnlyOnTheSameScreen_data();
@@ -194,6 +212,7 @@ private slots:
     void fullQueueLeavesTheSocketAlone();
     void idleConnectionsMakeRoom_data();
     void idleConnectionsMakeRoom();
+    void sendingConnectionIsKept();
     void startsAtOnceListenOneAtATime_data();
     void startsAtOnceListenOneAtATime();
     void listensOnlyInItsTurn();
@@ -323,6 +342,20 @@ void TestHandOver::takesOverASocketLeftBehind() {
     QTRY_COMPARE(first.Opened(), QByteArrayList{"/f"});
 }
 
+// A program that ends after a restart has put its own socket in place (the
+// old one no longer listened) leaves the restart's socket there.
+void TestHandOver::quittingLeavesTheSocketOfARestart() {
+    auto quitting = std::make_unique<RunningProgram>();
+    QCOMPARE(quitting->StartOutcome(), Outcome::Receiving);
+    QVERIFY(QFile::remove(DocumentHandOver::SocketPath()));
+    RunningProgram restart;
+    QCOMPARE(restart.StartOutcome(), Outcome::Receiving);
+    quitting.reset();
+    Receiver later;
+    QCOMPARE(later.handOver.Start(items({"/g"})), Outcome::Forwarded);
+    QTRY_COMPARE(restart.Opened(), QByteArrayList{"/g"});
+}
+
 void TestHandOver::ignoresMalformedMessages_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArrayList>("opened"); // before the well-formed message sent next
@@ -376,20 +409,16 @@ void TestHandOver::ignoresMalformedMessages() {
     QVERIFY(connection.waitForConnected(1000));
     connection.write(bytes);
     QVERIFY(connection.waitForBytesWritten(1000));
-    // A message taken is answered; one refused is dropped without an answer,
-    // and one cut short is waited for in vain.
-    const bool answered = connection.waitForReadyRead(1000);
-    QCOMPARE(answered ? connection.readAll() : QByteArray(),
-             opened.isEmpty() ? QByteArray() : QByteArray("\x06"));
-    connection.abort();
+    QTRY_COMPARE(unreadBytes(connection), 0);
 
+    // The program has dealt with the bytes before it takes the later start's
+    // message: a message taken is answered; one refused is dropped without an
+    // answer, and one cut short is waited for in vain.
     Receiver later;
     QCOMPARE(later.handOver.Start(items({"/good"})), Outcome::Forwarded);
-    // The two connections may be served in either order.
-    const QByteArrayList expected = sorted(opened + QByteArrayList{"/good"});
-    QTRY_COMPARE(sorted(first.Opened()), expected);
-    QTest::qWait(100);
-    QCOMPARE(sorted(first.Opened()), expected);
+    connection.waitForReadyRead(0);
+    QCOMPARE(connection.readAll(), opened.isEmpty() ? QByteArray() : QByteArray("\x06"));
+    QTRY_COMPARE(first.Opened(), opened + QByteArrayList{"/good"});
 }
 
 void TestHandOver::handsOverOnlyOnTheSameScreen_data() {
@@ -571,9 +600,38 @@ void TestHandOver::idleConnectionsMakeRoom() {
     QCOMPARE(idle.back()->state(), QLocalSocket::ConnectedState);
 }
 
+// A connection that has brought part of a message lately is not the one
+// that makes room, though it came first.
+void TestHandOver::sendingConnectionIsKept() {
+    RunningProgram first;
+    QCOMPARE(first.StartOutcome(), Outcome::Receiving);
+    const QByteArray message = DocumentHandOver::Message(items({"/slow"}));
+    // Each brings a byte, read before the next: the first is quiet longest.
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < DocumentHandOver::kMaxConnections; ++i) {
+        held.push_back(connectToReceiver());
+        held.back()->write(message.first(1));
+        QTRY_COMPARE(unreadBytes(*held.back()), 0);
+    }
+    held.front()->write(message.sliced(1, 1));
+    QTRY_COMPARE(unreadBytes(*held.front()), 0);
+
+    const std::unique_ptr<QLocalSocket> more = connectToReceiver();
+    const auto dropped = [&held] {
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i]->state() == QLocalSocket::UnconnectedState)
+                return int(i);
+        return -1;
+    };
+    QTRY_VERIFY(dropped() >= 0);
+    QCOMPARE(dropped(), 1);
+    held.front()->write(message.sliced(2));
+    QTRY_COMPARE(first.Opened(), QByteArrayList{"/slow"});
+}
+
 void TestHandOver::startsAtOnceListenOneAtATime_data() {
-    // A program that took no connection ran and ended (crashed) after the
-    // starts had waited for its answer for some seconds.
+    // A program that took the starts' connections but never answered ran and
+    // ended (crashed) while they waited for its answer.
     QTest::addColumn<bool>("runningEnds");
     QTest::addColumn<Outcome>("others"); // the outcome of every start but the one that listens
     QTest::newRow("nobody runs") << false << Outcome::Forwarded;
@@ -592,7 +650,24 @@ void TestHandOver::startsAtOnceListenOneAtATime() {
     for (const QByteArray& file : files)
         starts.push_back(std::make_unique<RunningProgram>(QByteArrayList{file}));
     if (runningEnds) {
-        QTest::qWait(6000); // the starts wait for its answer
+        // Every start has written its message and waits, or has given up.
+        const int messageSize = int(DocumentHandOver::Message(items({files[0]})).size());
+        std::vector<FileDescriptor> taken;
+        const auto waiting = [&] {
+            for (pollfd pending{running->Get(), POLLIN, 0}; ::poll(&pending, 1, 0) > 0;)
+                taken.emplace_back(::accept4(running->Get(), nullptr, nullptr, SOCK_CLOEXEC));
+            int count = 0;
+            for (const FileDescriptor& connection : taken) {
+                int received = 0;
+                if (::ioctl(connection.Get(), FIONREAD, &received) == 0 && received == messageSize)
+                    ++count;
+            }
+            for (const auto& start : starts)
+                count += start->StartEnded();
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(waiting(), int(files.size()), 30000);
+        taken.clear();
         running.reset();
     }
 
@@ -650,8 +725,7 @@ void TestHandOver::boundsHeldBytes() {
         room -= size;
     }
     for (const auto& holder : holders)
-        QTRY_COMPARE(holder->bytesToWrite(), 0);
-    QTest::qWait(200); // the receiver takes the last of them from the system
+        QTRY_COMPARE(unreadBytes(*holder), 0);
 
     // A start whose message would pass the bound is dropped and keeps its files.
     Receiver later;

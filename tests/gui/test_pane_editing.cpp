@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("Ctrl+plus neither zooms nor types")
             << two << 0 << 0 << "Ctrl++, Ctrl+-, Ctrl+=" << two << 0;
         QTest::newRow("Ctrl+letter types nothing") << two << 0 << 0 << "Ctrl+G, Ctrl+K" << two << 0;
+        QTest::newRow("Ctrl+Alt+letter types its text, as AltGr may come as Ctrl+Alt")
+            << two << 3 << 3 << "Ctrl+Alt+Q" << "oneq two\nthree" << 4;
         QTest::newRow("Tab is not typed") << two << 0 << 0 << "Ctrl+Tab" << two << 0;
 
         // What a text field does.

@@ -1,13 +1,15 @@
 // The indicator strip: the rows that the halving search finds for line
 // edges, and the picture read back from the strip: its size and depth, the
 // agreeing colour, a block's edges on the rows of its lines, the tips of
-// the triangles of one-sided blocks, and blocks above or below the view.
+// the triangles of one-sided blocks, and blocks above or below the view,
+// which are not drawn when they are out of view in both panes.
 
 #include <QPainter>
 #include <QTextBlock>
 
 #include "AppTestMain.h"
 #include "ComparisonTestSupport.h"
+#include "StripGeometry.h"
 
 using comparison_test::Joined;
 using comparison_test::kDifferent;
@@ -36,7 +38,7 @@ QImage EveryBlockDrawn(DiffWin& w) {
     g.setPen(Qt::NoPen);
     g.setBrush(QColor::fromRgb(kDifferent));
     const auto row = [&w](int pane, int32_t line, bool topEdge) {
-        return DiffWinInspector::yPosOfLine(w, pane, line, topEdge);
+        return StripGeometry::yPosOfLine(*w.txtBox(pane), line, topEdge);
     };
     for (const ZemloDiff::Difference& block : DiffWinInspector::diffs(w)) {
         const int leftTop = row(0, block.DeletedStart(), true);
@@ -117,15 +119,15 @@ private slots:
         if (expected == -2)
             expected = last;
         QVERIFY(expected >= 0);
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, line, topEdge), expected);
+        QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(0), line, topEdge), expected);
     }
 
     // Below an empty last line the pane answers that line's start on every
     // row, so its bottom edge is found at the walk's limit.
     void bottomOfAnEmptyLastLine() {
         ShowTexts(*win_, QStringLiteral("a\nb\n"), QStringLiteral("a\nb\n"));
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, false), 100000);
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 2, true),
+        QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(0), 2, false), 100000);
+        QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(0), 2, true),
                  RowsOfLine(*win_->txtBox(0), 2).first);
     }
 
@@ -135,7 +137,7 @@ private slots:
         QStringList right = NumberedLines(40);
         right[20] = QStringLiteral("other 20");
         ShowTexts(*win_, Joined(NumberedLines(40)), Joined(right));
-        const int rowBefore = DiffWinInspector::yPosOfLine(*win_, 0, 20, true);
+        const int rowBefore = StripGeometry::yPosOfLine(*win_->txtBox(0), 20, true);
 
         platform::TextArea* left = win_->txtBox(0);
         comparison_test::PasteAtLine(*left, 5, QStringLiteral("new\nnew\n"));
@@ -151,7 +153,7 @@ private slots:
             QCOMPARE(left->CharPosAtLineNum(k), offset);
             offset += int(lines[k].size()) + 1;
         }
-        const int rowAfter = DiffWinInspector::yPosOfLine(*win_, 0, 22, true);
+        const int rowAfter = StripGeometry::yPosOfLine(*win_->txtBox(0), 22, true);
         QCOMPARE(rowAfter, RowsOfLine(*left, 22).first);
         QVERIFY(rowAfter > rowBefore);
         QVERIFY(Is(Picture(), 0, rowAfter, kDifferent, "moved block"));
@@ -248,8 +250,8 @@ private slots:
         right[100] = QStringLiteral("other 100");
         ShowTexts(*win_, Joined(NumberedLines(200)), Joined(right));
         ScrollTo(leftScroll, 95);
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 100, true), row);
-        QCOMPARE(DiffWinInspector::yPosOfLine(*win_, 0, 100, false), row);
+        QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(0), 100, true), row);
+        QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(0), 100, false), row);
         const auto [top, bottom] = RowsOfLine(*win_->txtBox(1), 100);
         QVERIFY(top > 0);
 
@@ -266,8 +268,31 @@ private slots:
         }
     }
 
+    // Lines 40 to 60 differ on both sides, the panes scrolled to line 50: the
+    // block begins above the view and runs from row 4 to the bottom of line 60.
+    void longBlockFromAboveTheView() {
+        QStringList right = NumberedLines(200);
+        for (int line = 40; line <= 60; ++line)
+            right[line] = QStringLiteral("other %1").arg(line);
+        ShowTexts(*win_, Joined(NumberedLines(200)), Joined(right));
+        ScrollTo(50, 50);
+        QCOMPARE(comparison_test::Blocks(*win_),
+                 (std::vector<comparison_test::Block>{{40, 60, 40, 60}}));
+        const int bottom = RowsOfLine(*win_->txtBox(0), 60).second;
+        QVERIFY(bottom > 100);
+
+        const QImage picture = Picture();
+        for (int x : {0, kStripWidth / 2, kStripWidth - 1}) {
+            QVERIFY(Is(picture, x, 3, kSame, "above the first probed row"));
+            QVERIFY(Is(picture, x, 4, kDifferent, "first probed row"));
+            QVERIFY(Is(picture, x, bottom - 1, kDifferent, "line 60"));
+            QVERIFY(Is(picture, x, bottom + 1, kSame, "line 61"));
+        }
+    }
+
     // Out of view on both sides: all four corners on row 4, or on row 398,
-    // so the polygon is flat and the strip stays plain.
+    // so the polygon is flat and the strip stays plain; neither block is
+    // drawn at all.
     void blocksOutOfViewOnBothSides() {
         QStringList right = NumberedLines(200);
         right[10] = QStringLiteral("other 10");
@@ -276,10 +301,13 @@ private slots:
         ScrollTo(60, 60);
         for (int pane : {0, 1}) {
             for (bool topEdge : {true, false}) {
-                QCOMPARE(DiffWinInspector::yPosOfLine(*win_, pane, 10, topEdge), 4);
-                QCOMPARE(DiffWinInspector::yPosOfLine(*win_, pane, 150, topEdge), 398);
+                QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(pane), 10, topEdge), 4);
+                QCOMPARE(StripGeometry::yPosOfLine(*win_->txtBox(pane), 150, topEdge), 398);
             }
         }
+        QVERIFY(StripGeometry::blocksThatPaint(DiffWinInspector::diffs(*win_), *win_->txtBox(0),
+                                               *win_->txtBox(1))
+                    .empty());
         const QImage picture = Picture();
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
