@@ -4,14 +4,12 @@
 
 #include "App.h"
 #include "DocumentHandOver.h"
-#include "HugePages.h"
 #include "MemoryReuse.h"
 #include "Startup.h"
 #include "WindowActivation.h"
 #include "DiffWin.h"
 
 int main(int argc, char* argv[]) {
-    platform::UseHugePagesForLargeBlocks(argv);
     platform::KeepFreedMemoryForReuse();
     const platform::StartupTokens startupTokens = platform::StartupTokens::FromEnvironment();
     _InitFileTypes();
