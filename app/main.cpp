@@ -1,8 +1,12 @@
 #include <QString>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "App.h"
+#include "DisplayCheck.h"
 #include "DocumentHandOver.h"
 #include "MemoryReuse.h"
 #include "Startup.h"
@@ -10,6 +14,10 @@
 #include "DiffWin.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::string reason = platform::NoDisplayReason(argc, argv); !reason.empty()) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        return EXIT_FAILURE;
+    }
     platform::KeepFreedMemoryForReuse();
     const platform::StartupTokens startupTokens = platform::StartupTokens::FromEnvironment();
     _InitFileTypes();
