@@ -1,17 +1,23 @@
 #include <QString>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "App.h"
+#include "DisplayCheck.h"
 #include "DocumentHandOver.h"
-#include "HugePages.h"
 #include "MemoryReuse.h"
 #include "Startup.h"
 #include "WindowActivation.h"
 #include "DiffWin.h"
 
 int main(int argc, char* argv[]) {
-    platform::UseHugePagesForLargeBlocks(argv);
+    if (const std::string reason = platform::NoDisplayReason(argc, argv); !reason.empty()) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        return EXIT_FAILURE;
+    }
     platform::KeepFreedMemoryForReuse();
     const platform::StartupTokens startupTokens = platform::StartupTokens::FromEnvironment();
     _InitFileTypes();

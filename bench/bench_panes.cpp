@@ -11,8 +11,8 @@
 // timed, each N times, cat and the builds in turn within every round, and
 // their medians are printed with their ratios to cat and to the first build.
 // With BENCH_CASES=strip only the strip cases run, with BENCH_CASES=load all
-// others, with any other value the cases whose first row holds it. Each case
-// makes its files just before it runs.
+// others, with any other value the cases (or with BENCH_ROUNDS the starts)
+// whose first row holds it. Each case makes its files just before it runs.
 //
 // "shown" is the time from the start of the program until its strip shows the
 // files' comparison (the designed pause of about 0.6 s before a comparison
@@ -548,7 +548,9 @@ int main(int argc, char* argv[]) {
     };
 
     if (const char* rounds = std::getenv("BENCH_ROUNDS")) {
-        const std::vector<Start> starts = {
+        std::vector<Start> starts = {
+            {"200-line pair, 2 hunks: shown, peak", {pair200A, pair200B}, false,
+             pair(pair200A, pair200B, 200, 2)},
             {"200k-line pair, 2,000 hunks: shown, peak", {pair200kA, pair200kB}, false,
              pair(pair200kA, pair200kB, 200000, 2000)},
             {"1M-line pair, 10,000 hunks: shown, peak", {pair1mA, pair1mB}, false,
@@ -556,6 +558,10 @@ int main(int argc, char* argv[]) {
             {"100 MB UTF-8 file: shown, peak", {utf8, utf8Head}, false, utf8File},
             {"100 MB Shift_JIS file: shown (handed over), peak", {sjis, sjisHead}, true, sjisFile},
         };
+        if (only)
+            std::erase_if(starts, [&](const Start& start) {
+                return start.what.find(only) == std::string::npos;
+            });
         TimeStarts(x, dir, starts, builds, std::max(1, std::atoi(rounds)));
         std::printf("Load average at the end: %s\n", LoadAverage().c_str());
         return 0;

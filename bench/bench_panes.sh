@@ -12,11 +12,13 @@
 # 10 MB single line. Runs in an X server of its own, without a window manager.
 #
 #   bench/bench_panes.sh [BUILD_DIR ...]      (default: build)
-#   BENCH_ROUNDS=N bench/bench_panes.sh ...   (only the starts, N times each:
-#                                              medians and ratios)
+#   BENCH_ROUNDS=N bench/bench_panes.sh ...   (only the starts, a small pair and
+#                                              large files, N times each: medians
+#                                              and ratios)
 #
 # BENCH_CASES=strip runs the strip cases alone, BENCH_CASES=load all others,
-# BENCH_CASES=TEXT the cases whose first row holds TEXT.
+# BENCH_CASES=TEXT the cases (with BENCH_ROUNDS, the starts) whose first row
+# holds TEXT.
 #
 # Each BUILD_DIR is a build tree of the program (BUILD_DIR/Paravue/bin/paravue).
 # The benchmark itself comes from the first of them that has bench/bench_panes,

@@ -99,8 +99,10 @@ public:
 
     // Loads the file into pane index and shows its name in titleBox. No item
     // loads nothing. A file too big for the memory leaves the pane, its kept
-    // bytes and its title as they were, and a message says so.
-    void setTextBox(const platform::FolderItem& item, int32_t index, platform::TextArea* titleBox);
+    // bytes and its title as they were, and a message says so. An item that
+    // cannot be opened changes nothing either; the result tells why.
+    std::optional<platform::BinaryStream::OpenFailure>
+    setTextBox(const platform::FolderItem& item, int32_t index, platform::TextArea* titleBox);
 
 protected:
     void compare();

@@ -72,24 +72,25 @@ void DiffWin::respondDrop(platform::DragItem& obj, int32_t index) {
         setTextBox(obj.FolderItem(), other, titleBox(other));
 }
 
-void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
-                         platform::TextArea* titleBox) {
+std::optional<platform::BinaryStream::OpenFailure>
+DiffWin::setTextBox(const platform::FolderItem& item, int32_t index, platform::TextArea* titleBox) {
     if (item.IsNull())
-        return;
+        return std::nullopt;
     // A link stands for its target, whose name the title then shows.
     const platform::FolderItem file = item.Alias() ? item.Target() : item;
     if (file.IsNull() || !file.Exists())
-        return;
+        return platform::BinaryStream::OpenFailure::NotFound;
     const QString title = titleBox->Text();
     QByteArray bytes;
     bool fits = true;
     try {
         // Esc also stops a wait for a read that does not return. Room for
         // the whole file is made as it opens.
+        platform::BinaryStream::OpenFailure failure;
         std::unique_ptr<platform::BinaryStream> stream =
-            file.OpenAsBinaryFile(platform::Keyboard::AsyncEscapeDown);
+            file.OpenAsBinaryFile(platform::Keyboard::AsyncEscapeDown, &failure);
         if (!stream)
-            return;
+            return failure;
         // The read holds the event loop, so the title is painted now.
         titleBox->SetText(QStringLiteral("読込み中（Escキーで中断可）"));
         titleBox->Refresh(true);
@@ -108,9 +109,10 @@ void DiffWin::setTextBox(const platform::FolderItem& item, int32_t index,
         textClone[index] = std::move(kept);
         titleBox->SetText(title);
         platform::Application::MsgBox(NoMemoryMessage(file.DisplayName()));
-        return;
+        return std::nullopt;
     }
     titleBox->SetText(file.DisplayName());
+    return std::nullopt;
 }
 
 // Shows the pane's kept bytes in its chosen encoding; the banner tells

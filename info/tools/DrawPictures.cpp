@@ -15,6 +15,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,13 +25,24 @@ namespace {
 
 // Two pages side by side with the comparison strip between them: light blue
 // for agreeing lines, an amber band joining a block of differing lines.
-// Drawn on a 128 x 128 grid, scaled to the size asked for.
+// Drawn on a 128 x 128 grid, scaled to the size asked for. Each page shows
+// ten lines of text where they stand at least two pixels apart, fewer at the
+// small sizes of panels and menus, each with its edges on whole pixels, so
+// that the lines stay apart instead of blurring into grey.
 QImage drawIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 128.0, size / 128.0);
+    const double scale = size / 128.0;
+    p.scale(scale, scale);
+    // A rectangle of the grid moved to whole pixels, at least a pixel high.
+    const auto onPixels = [scale](const QRectF& r) {
+        const double top = std::round(r.top() * scale);
+        const double bottom = std::max(top + 1, std::round(r.bottom() * scale));
+        return QRectF(QPointF(std::round(r.left() * scale), top) / scale,
+                      QPointF(std::round(r.right() * scale), bottom) / scale);
+    };
 
     QLinearGradient background(0, 0, 0, 128);
     background.setColorAt(0, QColor(0x3d, 0x5a, 0x80));
@@ -38,32 +51,43 @@ QImage drawIcon(int size) {
     p.setBrush(background);
     p.drawRoundedRect(QRectF(2, 2, 124, 124), 22, 22);
 
-    const QRectF leftPage(14, 18, 40, 92);
-    const QRectF rightPage(74, 18, 40, 92);
-    const QRectF strip(56, 18, 16, 92);
+    const QRectF leftPage = onPixels(QRectF(14, 18, 40, 92));
+    const QRectF rightPage = onPixels(QRectF(74, 18, 40, 92));
+    const QRectF strip = onPixels(QRectF(56, 18, 16, 92));
     const QColor amber(0xff, 0xb3, 0x3b);
+
+    // The lines: 8 units apart on the grid, or two pixels at the least.
+    const int lines = std::min(10, int(80 * scale / 2));
+    const double pitch = 80.0 / lines;
+    const auto lineAt = [&](const QRectF& page, int i, double width) {
+        return onPixels(QRectF(page.left() + 5, page.top() + 8 + i * pitch, width, pitch * 7 / 16));
+    };
+    // Lines 4-6 of ten on the left differ from lines 5-9 on the right.
+    const int leftFirst = lines * 3 / 10, leftLast = lines * 6 / 10 - 1;
+    const int rightFirst = lines * 4 / 10, rightLast = lines * 9 / 10 - 1;
 
     p.setBrush(QColor(0xb4, 0xdc, 0xf5));
     p.drawRect(strip);
-    // Lines 4-6 on the left differ from lines 5-8 on the right.
     p.setBrush(amber);
-    p.drawPolygon(QPolygonF({QPointF(56, 50), QPointF(72, 58), QPointF(72, 90), QPointF(56, 74)}));
+    p.drawPolygon(QPolygonF({QPointF(strip.left(), lineAt(leftPage, leftFirst, 1).top()),
+                             QPointF(strip.right(), lineAt(rightPage, rightFirst, 1).top()),
+                             QPointF(strip.right(), lineAt(rightPage, rightLast, 1).bottom()),
+                             QPointF(strip.left(), lineAt(leftPage, leftLast, 1).bottom())}));
 
     p.setBrush(QColor(0xfa, 0xfa, 0xf7));
     p.drawRoundedRect(leftPage, 3, 3);
     p.drawRoundedRect(rightPage, 3, 3);
 
     const auto drawLines = [&](const QRectF& page, int firstChanged, int lastChanged) {
-        for (int i = 0; i < 10; ++i) {
-            const double y = page.top() + 8 + i * 8;
+        for (int i = 0; i < lines; ++i) {
             const double width = (i * 7 % 5 == 0) ? 22 : 30 - (i % 3) * 3;
             const bool changed = i >= firstChanged && i <= lastChanged;
             p.setBrush(changed ? amber : QColor(0x8a, 0x94, 0xa3));
-            p.drawRoundedRect(QRectF(page.left() + 5, y, width, 3.5), 1.5, 1.5);
+            p.drawRoundedRect(lineAt(page, i, width), 1.5, 1.5);
         }
     };
-    drawLines(leftPage, 3, 5);
-    drawLines(rightPage, 4, 8);
+    drawLines(leftPage, leftFirst, leftLast);
+    drawLines(rightPage, rightFirst, rightLast);
     return image;
 }
 

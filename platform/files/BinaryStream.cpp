@@ -1,6 +1,7 @@
 #include "BinaryStream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -25,29 +26,58 @@ bool isReadableKind(const struct stat& status) {
     return S_ISREG(status.st_mode) || (namedPipesOpenForTesting && S_ISFIFO(status.st_mode));
 }
 
+BinaryStream::OpenFailure failureOfKind(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? BinaryStream::OpenFailure::Folder
+                                   : BinaryStream::OpenFailure::NotAFile;
+}
+
+BinaryStream::OpenFailure failureOfError(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        return BinaryStream::OpenFailure::NotFound;
+    case EACCES:
+    case EPERM:
+        return BinaryStream::OpenFailure::NotPermitted;
+    default:
+        return BinaryStream::OpenFailure::Other;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QByteArray& path,
-                                                           std::function<bool()> stopWaiting) {
-    if (path.isEmpty() || path.contains('\0'))
+                                                           std::function<bool()> stopWaiting,
+                                                           OpenFailure* failure) {
+    const auto fail = [failure](OpenFailure why) {
+        if (failure)
+            *failure = why;
         return nullptr;
+    };
+    if (path.isEmpty() || path.contains('\0'))
+        return fail(OpenFailure::NotFound);
     // Look before opening: opening a device can have effects of its own.
     struct stat status;
-    if (::stat(path.constData(), &status) != 0 || !isReadableKind(status))
-        return nullptr;
+    if (::stat(path.constData(), &status) != 0)
+        return fail(failureOfError(errno));
+    if (!isReadableKind(status))
+        return fail(failureOfKind(status));
     // The path may have changed in between: O_NONBLOCK keeps the open of a
     // named pipe from waiting for a writer, and the opened file is checked.
     FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
-        return nullptr;
-    if (::fstat(file.Get(), &status) != 0 || !isReadableKind(status))
-        return nullptr;
+        return fail(failureOfError(errno));
+    if (::fstat(file.Get(), &status) != 0)
+        return fail(failureOfError(errno));
+    if (!isReadableKind(status))
+        return fail(failureOfKind(status));
     ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     try {
         return std::unique_ptr<BinaryStream>(
             new BinaryStream(std::move(file), status.st_size, std::move(stopWaiting)));
     } catch (const std::system_error&) {
-        return nullptr; // no thread to read with; the file is closed again
+        return fail(OpenFailure::Other); // no thread to read with; the file is closed again
     }
 }
 

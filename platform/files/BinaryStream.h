@@ -21,10 +21,21 @@ namespace platform {
 // far standing.
 class BinaryStream {
 public:
-    // The stream, or null when `path` names nothing that can be opened.
-    // `stopWaiting`, when given, is asked now and then while a read waits.
+    // Why a path could not be opened.
+    enum class OpenFailure {
+        NotFound,     // nothing there, or a link that leads nowhere
+        Folder,       // a folder, which has no bytes
+        NotAFile,     // a named pipe, a device or a socket
+        NotPermitted, // the user may not read it
+        Other,        // any other error of the system
+    };
+
+    // The stream, or null when `path` names nothing that can be opened;
+    // `failure`, when given, then tells why. `stopWaiting`, when given, is
+    // asked now and then while a read waits.
     static std::unique_ptr<BinaryStream> OpenForReading(const QByteArray& path,
-                                                        std::function<bool()> stopWaiting = {});
+                                                        std::function<bool()> stopWaiting = {},
+                                                        OpenFailure* failure = nullptr);
 
     BinaryStream(const BinaryStream&) = delete;
     BinaryStream& operator=(const BinaryStream&) = delete;

@@ -65,8 +65,9 @@ QString FolderItem::DisplayName() const {
 }
 
 std::unique_ptr<BinaryStream>
-FolderItem::OpenAsBinaryFile(std::function<bool()> stopWaiting) const {
-    return BinaryStream::OpenForReading(path_, std::move(stopWaiting));
+FolderItem::OpenAsBinaryFile(std::function<bool()> stopWaiting,
+                             BinaryStream::OpenFailure* failure) const {
+    return BinaryStream::OpenForReading(path_, std::move(stopWaiting), failure);
 }
 
 } // namespace platform

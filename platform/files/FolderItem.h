@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
+#include "BinaryStream.h"
 
-class BinaryStream;
+namespace platform {
 
 // A file or folder named by its path, kept as the bytes the system gave: a
 // name need not be valid UTF-8 (a Shift_JIS or EUC-JP name, say), and only
@@ -38,9 +38,12 @@ public:
     // show as U+FFFD.
     QString DisplayName() const;
 
-    // The item's bytes, or null when it cannot be opened (see BinaryStream).
-    // `stopWaiting` is asked now and then while a read waits for the file.
-    std::unique_ptr<BinaryStream> OpenAsBinaryFile(std::function<bool()> stopWaiting = {}) const;
+    // The item's bytes, or null when it cannot be opened (see BinaryStream;
+    // `failure`, when given, then tells why). `stopWaiting` is asked now and
+    // then while a read waits for the file.
+    std::unique_ptr<BinaryStream>
+    OpenAsBinaryFile(std::function<bool()> stopWaiting = {},
+                     BinaryStream::OpenFailure* failure = nullptr) const;
 
 private:
     QByteArray path_;

@@ -1,5 +1,7 @@
 #include "ReadingThread.h"
 
+#include "HugePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -34,6 +36,7 @@ struct ReadingThread::Shared {
     // room cannot be had.
     Shared(FileDescriptor held, qsizetype expectedSize) : file(std::move(held)) {
         bytes.reserve(expectedSize);
+        AdviseHugePages(bytes.data(), std::size_t(bytes.capacity()));
     }
 
     const FileDescriptor file;

@@ -7,6 +7,7 @@
 #include "WindowActivation.h"
 #include "WindowOnScreen.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTimer>
@@ -14,8 +15,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -37,11 +40,25 @@ constexpr int kWriteTimeoutMs = 5000;
 // may be held by a long load before it reads the message.
 constexpr int kAnswerTimeoutMs = 30000;
 // The lock is held for a moment only; waiting longer means something is amiss.
+// It is tried again at a short fixed interval: QLockFile's own wait doubles
+// its pauses, and many starts at once on a busy machine would each get only a
+// few tries before giving up and opening windows of their own.
 constexpr int kLockTimeoutMs = 5000;
+constexpr int kLockRetryMs = 10;
 // A connection that has not brought a whole message by then is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
 // What Qt may read ahead of us from one connection.
 constexpr qint64 kReadBufferSize = 64 * 1024;
+
+bool lockWithin(QLockFile& lock, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
+    }
+    return true;
+}
 
 // A whole message's content.
 struct HandOver {
@@ -143,7 +160,7 @@ DocumentHandOver::Outcome DocumentHandOver::ListenOrReach(const QString& socket,
     // the first to find nobody listening takes the socket. The lock is not
     // held while waiting for another program.
     QLockFile lock(socket + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockTimeoutMs))
+    if (!lockWithin(lock, kLockTimeoutMs))
         return Outcome::Alone;
     LocalConnection found = ConnectLocal(socket);
     running = std::move(found.socket);

@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -70,6 +72,15 @@ void Label::paintEvent(QPaintEvent*) {
     // its text shows the lines whose box (ascent and descent) fits whole, and
     // always the first: no sliver of a further line's top, and the last line
     // shown keeps its descenders.
+    //
+    // No glyph of a text reaches higher above its baseline than the face's
+    // size (an em), but a face may declare more room there: Japanese faces
+    // keep room for marks above their tallest glyphs, which would push the
+    // text to the bottom of a label made for one line. The lines are raised
+    // by what a face declares beyond an em, so that a label's text stands as
+    // high in any face.
+    const qreal raise =
+        std::max(0.0, QFontMetricsF(font()).ascent() - QFontInfo(font()).pixelSize());
     QString shown = text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
@@ -84,8 +95,8 @@ void Label::paintEvent(QPaintEvent*) {
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(area.width());
-        line.setPosition(QPointF(0, top));
-        if (linesShown > 0 && top + line.height() > area.height())
+        line.setPosition(QPointF(0, top - raise));
+        if (linesShown > 0 && top - raise + line.height() > area.height())
             break;
         ++linesShown;
         top += line.height() + leading;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "HugePages.h"
+
 // The loader's interface below was checked against the header of this
 // version of the component; a newer one may order or type it otherwise.
 static_assert(QSCINTILLA_VERSION == 0x020d03,
@@ -55,6 +57,8 @@ ILoader* CreateLoader(QsciScintillaBase& editor, qsizetype expectedBytes, bool s
 
 PaneDocumentLoader::PaneDocumentLoader(QsciScintillaBase& editor, qsizetype expectedBytes,
                                        bool styled) {
+    // The component makes room for the whole text at once, then fills it.
+    AdviseHugePagesForNextBlock(std::size_t(std::max<qsizetype>(expectedBytes, 0)));
     try {
         loader_ = CreateLoader(editor, expectedBytes, styled);
     } catch (const std::bad_alloc&) {

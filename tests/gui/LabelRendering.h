@@ -1,8 +1,8 @@
 #pragma once
 
 // What a label really draws, rendered offscreen: its own rendering, the one it
-// would have with room for all its lines, the last row that carries ink, and
-// the width that its text needs.
+// would have with room for all its lines, the first and the last row that
+// carry ink, and the width that its text needs.
 
 #include <QFontMetrics>
 #include <QImage>
@@ -29,6 +29,17 @@ inline QImage shotWithRoom(platform::Label* label) {
 inline int lastInkRow(const QImage& image) {
     const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                return y;
+    return -1;
+}
+
+// The first row of a rendering that differs from its bottom-right pixel; -1
+// when there is none.
+inline int firstInkRow(const QImage& image) {
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != background)
                 return y;

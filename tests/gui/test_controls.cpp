@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -99,6 +100,8 @@ private slots:
     void widthBelowOneHides();
     void shortLabelShowsWholeLinesOnly_data();
     void shortLabelShowsWholeLinesOnly();
+    void labelTextStandsAsHighInAJapaneseFace_data();
+    void labelTextStandsAsHighInAJapaneseFace();
     void wheelTurnsInLines();
     void dropsFallThroughToTheControlBeneath();
     void showModalReturnsWhenHidden();
@@ -242,6 +245,41 @@ void TestControls::shortLabelShowsWholeLinesOnly() {
     label->SetMultiline(false);
     label->SetText(QString());
     label->SetBounds(15, 20, 50, 16);
+}
+
+void TestControls::labelTextStandsAsHighInAJapaneseFace_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("textSize");
+    QTest::newRow("Same, 10 px") << QStringLiteral("Same") << 10;
+    QTest::newRow("Text encoding:, 12 px") << QStringLiteral("Text encoding:") << 12;
+}
+
+// A Japanese face declares much more room above its baseline than a Latin
+// one, for marks above its tallest glyphs; a one-line label's text must not
+// sink to the label's bottom in it.
+void TestControls::labelTextStandsAsHighInAJapaneseFace() {
+    QFETCH(QString, text);
+    QFETCH(int, textSize);
+    const QString latin = QStringLiteral("DejaVu Sans");
+    const QString japanese = QStringLiteral("Noto Sans CJK JP");
+    for (const QString& face : {latin, japanese})
+        if (!QFontDatabase::hasFamily(face))
+            QSKIP(qPrintable(face + QStringLiteral(" is not installed")));
+    platform::Label* label = win_->inner;
+    label->SetTextSize(textSize);
+    label->SetText(text);
+    label->SetTextFont(latin);
+    const int latinTop = firstInkRow(shot(label));
+    label->SetTextFont(japanese);
+    const int japaneseTop = firstInkRow(shot(label));
+    label->SetTextFont(QStringLiteral("System"));
+    label->SetTextSize(0);
+    label->SetText(QString());
+    QVERIFY(latinTop >= 0);
+    QVERIFY2(japaneseTop <= latinTop + 1,
+             qPrintable(QStringLiteral("ink from row %1 in the Japanese face, %2 in the Latin one")
+                            .arg(japaneseTop)
+                            .arg(latinTop)));
 }
 
 void TestControls::wheelTurnsInLines() {

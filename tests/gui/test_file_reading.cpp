@@ -130,21 +130,26 @@ void TestFileReading::followsLinks() {
 
 void TestFileReading::opensOnlyRegularFiles_data() {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<BinaryStream::OpenFailure>("failure");
     const auto at = [this](const char* name) { return dir_.filePath(QString::fromLatin1(name)); };
 
     AddUnreadablePathRows(dir_, socketServer_);
     QFile::link(at("folder"), at("folder-link"));
-    QTest::newRow("link to a folder") << at("folder-link");
-    QTest::newRow("empty path") << QString();
+    QTest::newRow("link to a folder") << at("folder-link") << BinaryStream::OpenFailure::Folder;
+    QTest::newRow("empty path") << QString() << BinaryStream::OpenFailure::NotFound;
     writeFile(at("plain"), "plain");
-    QTest::newRow("path with NUL") << at("plain") + QChar(0) + QStringLiteral("x");
+    QTest::newRow("path with NUL")
+        << at("plain") + QChar(0) + QStringLiteral("x") << BinaryStream::OpenFailure::NotFound;
 }
 
 void TestFileReading::opensOnlyRegularFiles() {
     QFETCH(QString, path);
+    QFETCH(BinaryStream::OpenFailure, failure);
     if (QTest::currentDataTag() == QLatin1String("unreadable") && ::geteuid() == 0)
         QSKIP("root reads every file");
-    QVERIFY(!BinaryStream::OpenForReading(QFile::encodeName(path)));
+    BinaryStream::OpenFailure why = BinaryStream::OpenFailure::Other;
+    QVERIFY(!BinaryStream::OpenForReading(QFile::encodeName(path), {}, &why));
+    QCOMPARE(why, failure);
 }
 
 void TestFileReading::stoppedWaitKeepsWhatWasRead_data() {

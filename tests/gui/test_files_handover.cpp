@@ -1,12 +1,17 @@
 // Files handed over by the desktop: one group fills the left pane, then the
 // right one, and further files are ignored, until the 5-second hand-over
-// timer runs out or the window is left.
+// timer runs out or the window is left. A file that cannot be read uses up
+// its turn, and a message names it.
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include "AppTestMain.h"
 #include "FilesTestSupport.h"
+#include "Application.h"
 
 using namespace files_test;
 
@@ -22,6 +27,8 @@ private slots:
     void longLoadKeepsTheGroup();
     void nextGroupAfterTheWindowIsLeft();
     void folderUsesUpItsTurn();
+    void unreadableFileIsNamedInAMessage_data();
+    void unreadableFileIsNamedInAMessage();
 
 private:
     void handOver(const char* name) {
@@ -31,6 +38,7 @@ private:
 
     QTemporaryDir dir_;
     DiffWin* window_ = nullptr;
+    QStringList messages_;
 };
 
 void TestDocumentHandOver::initTestCase() {
@@ -38,10 +46,21 @@ void TestDocumentHandOver::initTestCase() {
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
         WriteFile(dir_, QString::fromLatin1(name), name);
     QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QFile::link(dir_.filePath(QStringLiteral("missing.txt")),
+                        dir_.filePath(QStringLiteral("broken"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("fifo"))).constData(), 0600),
+             0);
+    // Showing a message takes the focus from the window, as leaving it does.
+    platform::Application::SetMessageBoxHandler([this](const QString& text) {
+        messages_ << text;
+        window_->Event_Deactivate();
+    });
 }
 
 void TestDocumentHandOver::init() {
     window_ = FreshWindow();
+    QCoreApplication::processEvents(); // the messages of the test before
+    messages_.clear();
 }
 
 void TestDocumentHandOver::fillsLeftThenRightThenIgnores() {
@@ -124,6 +143,34 @@ void TestDocumentHandOver::folderUsesUpItsTurn() {
     handOver("a.txt");
     QCOMPARE(shown(0), QStringLiteral("Text A"));
     QCOMPARE(shown(1), QStringLiteral("a.txt"));
+}
+
+void TestDocumentHandOver::unreadableFileIsNamedInAMessage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QStringLiteral("missing.txt")
+                             << QStringLiteral("「missing.txt」は見つからないため読み込めません。");
+    QTest::newRow("broken link") << QStringLiteral("broken")
+                                 << QStringLiteral("「broken」は見つからないため読み込めません。");
+    QTest::newRow("folder") << QStringLiteral("folder")
+                            << QStringLiteral("「folder」はフォルダのため読み込めません。");
+    QTest::newRow("named pipe") << QStringLiteral("fifo")
+                                << QStringLiteral(
+                                       "「fifo」は通常のファイルではないため読み込めません。");
+}
+
+// Handed over first of two, as by `paravue missing.txt b.txt`: the left pane
+// stays as it was, the second file still goes to the right pane, and then a
+// message names the first and says why.
+void TestDocumentHandOver::unreadableFileIsNamedInAMessage() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    handOver(name.toUtf8().constData());
+    handOver("b.txt");
+    QTRY_COMPARE(messages_, QStringList{message});
+    QCOMPARE(shown(0), QStringLiteral("Text A"));
+    QCOMPARE(shown(1), QStringLiteral("b.txt"));
+    QCOMPARE(window_->txtBox(1)->Text(), QStringLiteral("b.txt"));
 }
 
 PARAVUE_APP_TEST_MAIN(TestDocumentHandOver)

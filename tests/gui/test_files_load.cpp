@@ -170,12 +170,14 @@ void TestFileLoading::emptyFiles() {
 
 void TestFileLoading::unreadableInputsChangeNothing_data() {
     QTest::addColumn<QString>("path");
-    QTest::newRow("no item") << QString();
+    QTest::addColumn<platform::BinaryStream::OpenFailure>("failure"); // none for no item
+    QTest::newRow("no item") << QString() << platform::BinaryStream::OpenFailure{};
     AddUnreadablePathRows(dir_, socketServer_);
 }
 
 void TestFileLoading::unreadableInputsChangeNothing() {
     QFETCH(QString, path);
+    QFETCH(platform::BinaryStream::OpenFailure, failure);
     if (QTest::currentDataTag() == QLatin1String("unreadable") && ::geteuid() == 0)
         QSKIP("root reads every file");
 
@@ -185,7 +187,12 @@ void TestFileLoading::unreadableInputsChangeNothing() {
     load(same, 1);
     QVERIFY(window_->SameFilm()->Visible());
 
-    load(path, 0);
+    const std::optional<platform::BinaryStream::OpenFailure> got =
+        window_->setTextBox(Item(path), 0, window_->titleBox(0));
+    if (path.isEmpty())
+        QVERIFY(!got);
+    else
+        QCOMPARE(got, std::optional(failure));
     QCOMPARE(window_->txtBox(0)->Text(), QStringLiteral("same\n"));
     QCOMPARE(window_->titleBox(0)->Text(), QStringLiteral("same.txt"));
     QCOMPARE(DiffWinInspector::textClone(*window_, 0), QByteArray("same\n"));

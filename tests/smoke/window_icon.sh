@@ -10,8 +10,8 @@ start_program "$paravue"
 # xprop reads 250000 bytes of a property unless told more; 256 x 256 alone
 # takes 262152.
 sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
-for size in 48 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   grep -qx "Icon ($size x $size)" <<<"$sizes" ||
     fail "the window's icon has no $size x $size picture; it has: ${sizes:-none}"
 done
-echo "window icon: 48, 128 and 256 pixels"
+echo "window icon: 16 to 256 pixels"
