@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", reason.c_str());
         return EXIT_FAILURE;
     }
-    platform::KeepFreedMemoryForReuse();
+    KeepFreedMemoryForReuse();
     const platform::StartupTokens startupTokens = platform::StartupTokens::FromEnvironment();
     _InitFileTypes();
     const std::unique_ptr<App> app = _NewAppInstance(argc, argv);

@@ -89,7 +89,7 @@ double Seconds(QElapsedTimer& timer) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    platform::KeepFreedMemoryForReuse(); // as the program does
+    KeepFreedMemoryForReuse(); // as the program does
     const bool shiftJis = argc > 1 && std::strcmp(argv[1], "sjis") == 0;
     const qint64 megabytes = argc > 2 ? std::atoll(argv[2]) : 100;
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -90,7 +90,7 @@ void print(const char* what, const Figures& f) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    platform::KeepFreedMemoryForReuse(); // as the program does
+    KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;

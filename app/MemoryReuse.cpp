@@ -4,8 +4,6 @@
 #include <malloc.h>
 #endif
 
-namespace platform {
-
 void KeepFreedMemoryForReuse() {
 #if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
     // Blocks up to the largest threshold the C library accepts come from the
@@ -14,5 +12,3 @@ void KeepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
 #endif
 }
-
-} // namespace platform
