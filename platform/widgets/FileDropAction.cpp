@@ -8,9 +8,7 @@ namespace {
 
 // Sets the action a drop event answers, offered or not.
 struct DropAnswer : QDropEvent {
-    static void SetCopy(QDropEvent& event) {
-        event.*(&DropAnswer::m_dropAction) = Qt::CopyAction;
-    }
+    static void SetCopy(QDropEvent& event) { event.*(&DropAnswer::m_dropAction) = Qt::CopyAction; }
 };
 
 // X's drag protocol (XDND) lets the target answer Copy to any drag; Wayland's

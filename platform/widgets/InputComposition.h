@@ -33,7 +33,6 @@ public:
     bool Composing() const { return end_ > start_; }
 
 private:
-
     bool inEvent_ = false;
     bool composingEvent_ = false;
     long start_ = 0; // the composed text's byte range in the document

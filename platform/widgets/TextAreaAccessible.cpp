@@ -104,8 +104,7 @@ void TextAreaAccessibility::AnnounceInsertion() {
         return;
     const auto* text = reinterpret_cast<const char*>(
         area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, inserted.position, inserted.length));
-    QAccessibleTextInsertEvent event(area_, inserted.offset,
-                                     AccessibleText(text, inserted.length));
+    QAccessibleTextInsertEvent event(area_, inserted.offset, AccessibleText(text, inserted.length));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -209,13 +208,14 @@ void TextAreaAccessibility::Walk(Anchor& from, int units) {
     // last one is read whole.
     const long reach = 3 * long(std::abs(units)) + 3;
     const long first = units > 0 ? from.position : std::max(0L, from.position - reach);
-    const long last = units > 0 ? std::min(area_->SendScintilla(Sci::SCI_GETLENGTH),
-                                           from.position + reach)
-                                : from.position;
+    const long last =
+        units > 0 ? std::min(area_->SendScintilla(Sci::SCI_GETLENGTH), from.position + reach)
+                  : from.position;
     const auto* bytes = reinterpret_cast<const unsigned char*>(
-                            area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, first, last - first)) -
-                        first;
-    const auto isContinuation = [bytes](long at) { return (bytes[at] & 0xC0) == 0x80; };
+        area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, first, last - first));
+    const auto isContinuation = [bytes, first](long at) {
+        return (bytes[at - first] & 0xC0) == 0x80;
+    };
     long at = from.position;
     int walked = 0;
     if (units > 0) {
@@ -305,9 +305,9 @@ QRect TextAreaAccessible::characterRect(int offset) const {
         width = static_cast<int>(Send(Sci::SCI_POINTXFROMPOSITION, 0, next)) - x;
     } else {
         // The last character of a wrapped row: the next one starts the next row.
-        const std::string character(
-            reinterpret_cast<const char*>(Send(Sci::SCI_GETRANGEPOINTER, position, next - position)),
-            static_cast<std::size_t>(next - position));
+        const std::string character(reinterpret_cast<const char*>(
+                                        Send(Sci::SCI_GETRANGEPOINTER, position, next - position)),
+                                    static_cast<std::size_t>(next - position));
         width = static_cast<int>(area_->SendScintilla(
             Sci::SCI_TEXTWIDTH, static_cast<unsigned long>(Send(Sci::SCI_GETSTYLEAT, position)),
             character.c_str()));

@@ -57,7 +57,6 @@ private:
     // of the character that the last of them belongs to.
     void Walk(Anchor& from, int units);
 
-
     // An insertion heard before it was made, to be told once it is in.
     struct Insertion {
         long position = 0;

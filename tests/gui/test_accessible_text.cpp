@@ -128,8 +128,9 @@ const QString kMixed = QStringLiteral("first line\nテキスト\n\U0001F600 end"
 
 // A character of two code units at 8-9, "e" and a combining accent at 12-13,
 // a man and a woman joined into one sign at 15-19, a NUL at 24.
-const QString kMarks = QStringLiteral("abc 日本語\n\U0001F600x e\u0301 \U0001F468\u200D\U0001F469\nnul") +
-                       QChar(0) + QStringLiteral("end\n");
+const QString kMarks =
+    QStringLiteral("abc 日本語\n\U0001F600x e\u0301 \U0001F468\u200D\U0001F469\nnul") + QChar(0) +
+    QStringLiteral("end\n");
 // kMarks as assistive technologies get it: their bus carries no NUL.
 const QString kMarksTold = QString(kMarks).replace(QChar(0), QChar(0x2400));
 
@@ -149,7 +150,8 @@ void TestAccessibleText::offsetsAreClampedToTheText_data() {
     // An offset between the halves of a pair stands for the pair's start:
     // nothing past the range asked for is read.
     QTest::newRow("up to the middle of a pair") << kMarks << 8 << 9 << QString();
-    QTest::newRow("from the middle of a pair") << kMarks << 9 << 11 << QStringLiteral("\U0001F600x");
+    QTest::newRow("from the middle of a pair")
+        << kMarks << 9 << 11 << QStringLiteral("\U0001F600x");
     QTest::newRow("combining mark") << kMarks << 12 << 13 << QStringLiteral("e");
     QTest::newRow("NUL and after") << kMarks << 21 << 27 << QStringLiteral("nul\u2400en");
     QTest::newRow("whole, with NUL") << kMarks << 0 << int(kMarks.size()) << kMarksTold;
@@ -243,8 +245,9 @@ void TestAccessibleText::unitsAroundAnOffset_data() {
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("after");
     const int n = int(kMixed.size());
-    QTest::newRow("character") << kMixed << 16 << int(QAccessible::CharBoundary) << QStringLiteral("\n")
-                               << QStringLiteral("\U0001F600") << QStringLiteral(" ");
+    QTest::newRow("character") << kMixed << 16 << int(QAccessible::CharBoundary)
+                               << QStringLiteral("\n") << QStringLiteral("\U0001F600")
+                               << QStringLiteral(" ");
     QTest::newRow("character at the end") << kMixed << n << int(QAccessible::CharBoundary)
                                           << QStringLiteral("d") << QString() << QString();
     QTest::newRow("word") << kMixed << 7 << int(QAccessible::WordBoundary) << QStringLiteral(" ")
@@ -252,15 +255,15 @@ void TestAccessibleText::unitsAroundAnOffset_data() {
     QTest::newRow("line") << kMixed << 13 << int(QAccessible::LineBoundary)
                           << QStringLiteral("first line\n") << QStringLiteral("テキスト\n")
                           << QStringLiteral("\U0001F600 end");
-    QTest::newRow("last line at the end") << kMixed << n << int(QAccessible::LineBoundary)
-                                          << QStringLiteral("テキスト\n")
-                                          << QStringLiteral("\U0001F600 end") << QString();
-    QTest::newRow("everything") << kMixed << 5 << int(QAccessible::NoBoundary) << QString() << kMixed
-                                << QString();
+    QTest::newRow("last line at the end")
+        << kMixed << n << int(QAccessible::LineBoundary) << QStringLiteral("テキスト\n")
+        << QStringLiteral("\U0001F600 end") << QString();
+    QTest::newRow("everything") << kMixed << 5 << int(QAccessible::NoBoundary) << QString()
+                                << kMixed << QString();
     // A character is what the user sees as one: a pair, a letter with its
     // accent, joined signs; an offset inside one stands for all of it.
-    const auto charRow = [](const char* name, int offset, const QString& before,
-                            const QString& at, const QString& after) {
+    const auto charRow = [](const char* name, int offset, const QString& before, const QString& at,
+                            const QString& after) {
         QTest::newRow(name) << kMarks << offset << int(QAccessible::CharBoundary) << before << at
                             << after;
     };
@@ -269,8 +272,8 @@ void TestAccessibleText::unitsAroundAnOffset_data() {
     charRow("after a pair", 10, emoji, QStringLiteral("x"), QStringLiteral(" "));
     charRow("letter and accent", 13, QStringLiteral(" "), QStringLiteral("e\u0301"),
             QStringLiteral(" "));
-    charRow("joined signs", 17, QStringLiteral(" "),
-            QStringLiteral("\U0001F468\u200D\U0001F469"), QStringLiteral("\n"));
+    charRow("joined signs", 17, QStringLiteral(" "), QStringLiteral("\U0001F468\u200D\U0001F469"),
+            QStringLiteral("\n"));
     charRow("NUL", 24, QStringLiteral("l"), QStringLiteral("\u2400"), QStringLiteral("e"));
     QTest::newRow("word after a pair") << kMarks << 10 << int(QAccessible::WordBoundary) << emoji
                                        << QStringLiteral("x") << QStringLiteral(" ");
@@ -388,16 +391,17 @@ void TestAccessibleText::caretMovesAreToldAfterTheirEdits() {
     for (int i = 0; i < sequence.count(); ++i) {
         const qsizetype before = told.size();
         QTest::keyClick(pane_, sequence[i].key(), sequence[i].keyboardModifiers());
-        QTRY_VERIFY2(std::any_of(told.cbegin() + before, told.cend(),
-                                 [](const Told& t) { return t.type == QAccessible::TextCaretMoved; }),
-                     qPrintable(QKeySequence(sequence[i]).toString() + QStringLiteral(": ") +
-                                Describe()));
+        QTRY_VERIFY2(
+            std::any_of(told.cbegin() + before, told.cend(),
+                        [](const Told& t) { return t.type == QAccessible::TextCaretMoved; }),
+            qPrintable(QKeySequence(sequence[i]).toString() + QStringLiteral(": ") + Describe()));
     }
     // Whatever an edit tells comes before the caret move.
     QTRY_COMPARE(told.last().type, QAccessible::TextCaretMoved);
     QCOMPARE(told.last().position, caret);
     if (inserted >= 0)
-        QVERIFY2(LastTold(QAccessible::TextInserted, inserted, insertedText) >= 0, qPrintable(Describe()));
+        QVERIFY2(LastTold(QAccessible::TextInserted, inserted, insertedText) >= 0,
+                 qPrintable(Describe()));
 }
 
 QTEST_MAIN(TestAccessibleText)

@@ -174,10 +174,10 @@ void TestFileDrops::textDroppedOnAPaneIsInsertedThere_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("held");
     QTest::newRow("copy offered") << Qt::DropActions(Qt::CopyAction)
                                   << Qt::KeyboardModifiers(Qt::NoModifier);
-    QTest::newRow("move proposed") << (Qt::CopyAction | Qt::MoveAction)
-                                   << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("only a move offered") << Qt::DropActions(Qt::MoveAction)
-                                         << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("move proposed")
+        << (Qt::CopyAction | Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("only a move offered")
+        << Qt::DropActions(Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier);
 }
 
 void TestFileDrops::textDroppedOnAPaneIsInsertedThere() {

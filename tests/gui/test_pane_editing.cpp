@@ -186,7 +186,8 @@ private slots:
                                             << "one" + two << 3;
         QTest::newRow("Ctrl+A selects all") << two << 0 << 0 << "Ctrl+A, X" << "x" << 1;
         QTest::newRow("Ctrl+A leaves the caret at the end")
-            << two << 0 << 0 << "Ctrl+A, Shift+Left, X" << "xe" << 1;
+            << two << 0 << 0 << "Ctrl+A, Shift+Left, X"
+            << "xe" << 1;
     }
 
     void keysEditAsInATextField() {
