@@ -87,6 +87,7 @@ private slots:
     void offsetsAreClampedToTheText_data();
     void offsetsAreClampedToTheText();
     void everyCharacterHasItsOwnRectangle();
+    void wrappedRowsEndWithAWholeCharacter();
     void offsetAtPointFindsTheCharacter();
     void caretAndSelectionCountCodeUnits();
     void unitsAroundAnOffset_data();
@@ -203,6 +204,20 @@ void TestAccessibleText::everyCharacterHasItsOwnRectangle() {
     const QRect end = text->characterRect(n);
     QCOMPARE(end.top(), first.top() + 2 * lineHeight);
     QCOMPARE(end.left(), last.right() + 1);
+}
+
+// Where lines wrap (the help texts), the last character of a row is as wide
+// as its glyph, not as a line end.
+void TestAccessibleText::wrappedRowsEndWithAWholeCharacter() {
+    pane_->SetScrollbarHorizontal(false);
+    pane_->SetText(QString(120, QChar(0x672C))); // 本
+    QAccessibleTextInterface* text = Text();
+    QVERIFY(text);
+    QTRY_VERIFY(text->characterRect(119).top() > text->characterRect(0).top()); // it wraps
+    const QRect first = text->characterRect(0);
+    for (int k = 1; k < 120; ++k)
+        QCOMPARE(text->characterRect(k).width(), first.width());
+    pane_->SetScrollbarHorizontal(true);
 }
 
 void TestAccessibleText::offsetAtPointFindsTheCharacter() {
