@@ -75,17 +75,18 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
                 escape_ = chunk.sliced(at).toByteArray();
                 return true;
             }
+            bool known = false;
             if (!decodeEscape(chunk.sliced(at, escape.length), escape.kind == EscapeScan::Complete,
-                              text))
+                              known, text))
                 return false;
-            at += escape.length;
+            // The bytes after an ESC that starts no known sequence are text
+            // of the set in force, as browsers read them.
+            at += known ? escape.length : 1;
         } else {
             qsizetype end = at + 1;
             while (end < chunk.size() && !endsTextRun(chunk[end]))
                 ++end;
-            if (unknownSet_)
-                text.resize(text.size() + (end - at), kReplacement);
-            else if (twoByteSet_ != nullptr)
+            if (twoByteSet_ != nullptr)
                 twoByteSet_->Decode(chunk.sliced(at, end - at), false, text);
             else if (!converter_.Decode(chunk.sliced(at, end - at), false, text))
                 return false;
@@ -94,8 +95,8 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
     }
     if (last) {
         dropCutCharacter(text);
-        unknownSet_ = false;
         twoByteSet_ = nullptr;
+        designation_.clear();
         return converter_.Decode(QByteArrayView(), true, text);
     }
     return true;
@@ -103,10 +104,13 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
 
 // A known designation of G0 changes the set in force and shows nothing, as
 // does any designation of another set, which nothing here shows; anything
-// else shows as one U+FFFD and makes the set unknown.
-bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QString& text) {
+// else is not known (`known` false): it shows as one U+FFFD and keeps the set
+// in force.
+bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, bool& known,
+                                    QString& text) {
     dropCutCharacter(text);
-    if (complete && designatesOtherThanG0(escape))
+    known = complete && designatesOtherThanG0(escape);
+    if (known)
         return true;
     if (complete) {
         const qsizetype before = text.size();
@@ -115,16 +119,18 @@ bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, QStrin
         const bool refused =
             converter_.TakeRefusedEscape() || converter_.HasPending() || text.size() != before;
         if (!refused) {
-            unknownSet_ = false;
+            known = true;
             twoByteSet_ = twoByteSetDesignatedBy(escape);
+            designation_ = escape.toByteArray();
             return true;
         }
         text.truncate(before);
+        // The converter is back in ASCII: the set in force is designated again.
         converter_.Reset();
+        if (!converter_.Decode(designation_, false, text))
+            return false;
     }
     text.append(kReplacement);
-    unknownSet_ = true;
-    twoByteSet_ = nullptr;
     return true;
 }
 
@@ -148,8 +154,8 @@ bool Iso2022JpDecoder::endLine(char lineEnd, QString& text) {
     if (!converter_.Decode(QByteArrayView(), true, text))
         return false;
     text.append(QLatin1Char(lineEnd));
-    unknownSet_ = false;
     twoByteSet_ = nullptr;
+    designation_.clear();
     return true;
 }
 

@@ -11,10 +11,10 @@ namespace platform {
 
 // Decodes ISO-2022-JP, with the supplementary kanji set of ISO-2022-JP-1.
 // Every line end ends a line and returns the decoder to ASCII, even after a
-// stray byte of a two-byte character. After an escape sequence that
-// designates no set known here, every byte up to the next escape sequence or
-// line end becomes U+FFFD: its characters are not shown as those of the set
-// in force before. The two-byte sets are read by the tables that Shift_JIS
+// stray byte of a two-byte character. An ESC that starts no escape sequence
+// known here becomes one U+FFFD, and the bytes after it are read as text of
+// the set in force, as browsers do: a terminal's colour sequence costs one
+// character, not the rest of its line. The two-byte sets are read by the tables that Shift_JIS
 // and EUC-JP share, so that one text reads the same in all of them. Only
 // the set designated to G0 is ever shown: SO and SI stay controls, as in
 // every other encoding, so that a set designated to G1, G2 or G3 changes
@@ -26,7 +26,7 @@ public:
     bool Decode(QByteArrayView chunk, bool last, QString& text) override;
 
 private:
-    bool decodeEscape(QByteArrayView escape, bool complete, QString& text);
+    bool decodeEscape(QByteArrayView escape, bool complete, bool& known, QString& text);
     bool endLine(char lineEnd, QString& text);
     void dropCutCharacter(QString& text);
     using JisSetDecoder = PairedByteDecoder<JisCharacterSet>;
@@ -41,8 +41,9 @@ private:
     JisSetDecoder* twoByteSet_ = nullptr;
     // The start of an escape sequence at the end of the previous chunk.
     QByteArray escape_;
-    // The last escape sequence designated no set known here.
-    bool unknownSet_ = false;
+    // The escape sequence that designated the set in force; empty for ASCII
+    // at the start of a line.
+    QByteArray designation_;
 };
 
 } // namespace platform

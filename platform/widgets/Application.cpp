@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "FileDropAction.h"
 #include "MenuBar.h"
 #include "Window.h"
 
@@ -106,7 +107,9 @@ void Application::ReportUnhandledException(const QString& what) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        ReportDropFromElsewhereAsCopy(*event);
+        return handled;
     } catch (const std::exception& e) {
         ReportUnhandledException(QString::fromLocal8Bit(e.what()));
     } catch (...) {

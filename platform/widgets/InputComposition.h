@@ -30,9 +30,9 @@ public:
     // when nothing is being composed, else a copy kept in storage.
     std::string_view Committed(std::string_view document, std::string& storage) const;
 
-private:
     bool Composing() const { return end_ > start_; }
 
+private:
     bool inEvent_ = false;
     bool composingEvent_ = false;
     long start_ = 0; // the composed text's byte range in the document

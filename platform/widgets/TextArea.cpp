@@ -1,6 +1,8 @@
 #include "TextArea.h"
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -177,6 +179,7 @@ bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
     }
     if (!document)
         return false;
+    EndComposition();
     accessibility_->TextReplacing();
     ShowDocument(document, longestLine);
     if (marksLineBreaks)
@@ -185,6 +188,19 @@ bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
     if (TextChange)
         TextChange();
     return true;
+}
+
+// As a text field does when its text is set, the input method starts
+// afresh; the component first takes what it shows of the composition out of
+// the old document, as it would have taken it out of the new one at the next
+// step of the composition.
+void TextArea::EndComposition() {
+    if (!composition_.Composing())
+        return;
+    QInputMethodEvent ended;
+    inputMethodEvent(&ended);
+    if (hasFocus())
+        QGuiApplication::inputMethod()->reset();
 }
 
 std::string_view TextArea::Utf8() const {
@@ -463,7 +479,7 @@ bool TextArea::CanUndo() const {
 }
 
 bool TextArea::CanPaste() const {
-    return !readOnly_ && Send(Sci::SCI_CANPASTE);
+    return !readOnly_ && Send(Sci::SCI_CANPASTE) && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
 void TextArea::Undo() {
@@ -489,12 +505,18 @@ void TextArea::DeleteSelection() {
 }
 
 void TextArea::SelectAll() {
-    Send(Sci::SCI_SELECTALL);
+    // As in a text field, the caret goes to the end: Shift+Left then takes
+    // back the last character.
+    Send(Sci::SCI_SETSEL, 0, Send(Sci::SCI_GETLENGTH));
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event) {
     if (!multiline_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->ignore();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
         return;
     }
     QKeyEvent typed = TextFieldKeys::Typed(*event);

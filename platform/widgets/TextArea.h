@@ -151,6 +151,8 @@ private:
     // Replaces the whole text by one given in pieces; raises TextChange once
     // the last piece is in.
     bool SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
+    // Ends a composition in progress before the text is replaced.
+    void EndComposition();
     // The UTF-8 text; reading it closes the buffer's gap.
     std::string_view Utf8() const;
     // The offset at which an existing line starts; the line count gives the

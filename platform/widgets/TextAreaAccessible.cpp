@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "TextArea.h"
@@ -21,6 +22,18 @@ constexpr long kLargestAnnouncedChange = long(1) << 20;
 // Words and sentences are looked for within this many code units on either
 // side of the offset, so that a very long line is not read whole.
 constexpr int kSegmentReach = 4096;
+
+// The text as assistive technologies get it. Their bus carries no NUL
+// character, and a string with one ended there; the symbol for it takes its
+// place, one code unit as it is, so that every offset stays.
+QString AccessibleText(QString text) {
+    text.replace(QChar(0), QChar(0x2400));
+    return text;
+}
+
+QString AccessibleText(const char* bytes, long length) {
+    return AccessibleText(QString::fromUtf8(bytes, length));
+}
 
 QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(TextArea::staticMetaObject.className()))
@@ -50,7 +63,8 @@ TextAreaAccessibility::TextAreaAccessibility(TextArea* area) : QObject(area), ar
                 Modified(position, type, length);
             });
     connect(area, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & Sci::SC_UPDATE_SELECTION)
+        // An edit moves the caret without telling of a new selection.
+        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT))
             SelectionMayHaveChanged();
     });
 }
@@ -78,7 +92,7 @@ void TextAreaAccessibility::Modified(long position, int type, long length) {
     }
     const auto* text = reinterpret_cast<const char*>(
         area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, position, length));
-    QAccessibleTextRemoveEvent event(area_, offset, QString::fromUtf8(text, length));
+    QAccessibleTextRemoveEvent event(area_, offset, AccessibleText(text, length));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -90,8 +104,7 @@ void TextAreaAccessibility::AnnounceInsertion() {
         return;
     const auto* text = reinterpret_cast<const char*>(
         area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, inserted.position, inserted.length));
-    QAccessibleTextInsertEvent event(area_, inserted.offset,
-                                     QString::fromUtf8(text, inserted.length));
+    QAccessibleTextInsertEvent event(area_, inserted.offset, AccessibleText(text, inserted.length));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -109,13 +122,15 @@ void TextAreaAccessibility::TextReplaced() {
         // The old characters are gone; as Qt's own text fields do, the
         // removed text is told by its length.
         QAccessibleTextUpdateEvent event(area_, 0, QString(replacedLength_, QLatin1Char(' ')),
-                                         area_->Text());
+                                         AccessibleText(area_->Text()));
         QAccessible::updateAccessibility(&event);
     }
     SelectionMayHaveChanged();
 }
 
 void TextAreaAccessibility::SelectionMayHaveChanged() {
+    // The caret moves after the text that moved it is told.
+    AnnounceInsertion();
     if (!QAccessible::isActive())
         return;
     const auto send = [this](long message) {
@@ -172,15 +187,59 @@ long TextAreaAccessibility::Position(int offset) {
     const long line = area_->SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset,
                                            Sci::SC_LINECHARACTERINDEX_UTF16);
     const long lineOffset = area_->LineOffset(line);
+    const long lineStart = area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     if (offset == lineOffset)
-        return area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    const long position =
-        line == anchor_.line && std::abs(offset - anchor_.offset) < offset - lineOffset
-            ? area_->SendScintilla(Sci::SCI_POSITIONRELATIVECODEUNITS, anchor_.position,
-                                   offset - anchor_.offset)
-            : area_->BytePosition(offset);
-    anchor_ = {position, offset, line};
-    return position;
+        return lineStart;
+    // Walked from the anchor or from the line's start, whichever is nearer.
+    const bool fromAnchor =
+        line == anchor_.line && std::abs(offset - anchor_.offset) < offset - lineOffset;
+    Anchor reached = fromAnchor ? anchor_ : Anchor{lineStart, static_cast<int>(lineOffset), line};
+    Walk(reached, offset - reached.offset);
+    anchor_ = reached;
+    return reached.position;
+}
+
+// The component's own walk by code units finds no position for an offset
+// between the two halves of a pair, and looks for one up to the end of the
+// text; this one stops at the pair's start. A UTF-8 character of four bytes
+// is two code units, any other one.
+void TextAreaAccessibility::Walk(Anchor& from, int units) {
+    // No code unit takes more than three bytes; the character that holds the
+    // last one is read whole.
+    const long reach = 3 * long(std::abs(units)) + 3;
+    const long first = units > 0 ? from.position : std::max(0L, from.position - reach);
+    const long last =
+        units > 0 ? std::min(area_->SendScintilla(Sci::SCI_GETLENGTH), from.position + reach)
+                  : from.position;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(
+        area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, first, last - first));
+    const auto isContinuation = [bytes, first](long at) {
+        return (bytes[at - first] & 0xC0) == 0x80;
+    };
+    long at = from.position;
+    int walked = 0;
+    if (units > 0) {
+        while (walked < units && at < last) {
+            long next = at + 1;
+            while (next < last && isContinuation(next))
+                ++next;
+            const int size = next - at == 4 ? 2 : 1;
+            if (walked + size > units)
+                break;
+            walked += size;
+            at = next;
+        }
+    } else {
+        while (walked < -units && at > first) {
+            long previous = at - 1;
+            while (previous > first && isContinuation(previous))
+                --previous;
+            walked += at - previous == 4 ? 2 : 1;
+            at = previous;
+        }
+    }
+    from.position = at;
+    from.offset += units > 0 ? walked : -walked;
 }
 
 // ---------------------------------------------------------------------------
@@ -222,8 +281,14 @@ QString TextAreaAccessible::text(int startOffset, int endOffset) const {
         return QString();
     const long from = positions_->Position(start);
     const long length = positions_->Position(end) - from;
+    if (length <= 0)
+        return QString();
     const auto* bytes = reinterpret_cast<const char*>(Send(Sci::SCI_GETRANGEPOINTER, from, length));
-    return QString::fromUtf8(bytes, length);
+    return AccessibleText(bytes, length);
+}
+
+int TextAreaAccessible::CharacterStart(int offset) const {
+    return positions_->Offset(positions_->Position(offset));
 }
 
 QRect TextAreaAccessible::characterRect(int offset) const {
@@ -231,13 +296,22 @@ QRect TextAreaAccessible::characterRect(int offset) const {
     const int x = static_cast<int>(Send(Sci::SCI_POINTXFROMPOSITION, 0, position));
     const int y = static_cast<int>(Send(Sci::SCI_POINTYFROMPOSITION, 0, position));
     const long next = Send(Sci::SCI_POSITIONAFTER, position);
-    const bool onSameRow = next > position && Send(Sci::SCI_GETCHARAT, position) != '\n' &&
-                           Send(Sci::SCI_POINTYFROMPOSITION, 0, next) == y;
-    // A line end and the end of the text are as wide as a blank.
-    const int width =
-        onSameRow ? static_cast<int>(Send(Sci::SCI_POINTXFROMPOSITION, 0, next)) - x
-                  : static_cast<int>(area_->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT,
-                                                          " "));
+    const bool lineEnd = next == position || Send(Sci::SCI_GETCHARAT, position) == '\n';
+    int width = 0;
+    if (lineEnd) {
+        // A line end and the end of the text are as wide as a blank.
+        width = static_cast<int>(area_->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, " "));
+    } else if (Send(Sci::SCI_POINTYFROMPOSITION, 0, next) == y) {
+        width = static_cast<int>(Send(Sci::SCI_POINTXFROMPOSITION, 0, next)) - x;
+    } else {
+        // The last character of a wrapped row: the next one starts the next row.
+        const std::string character(reinterpret_cast<const char*>(
+                                        Send(Sci::SCI_GETRANGEPOINTER, position, next - position)),
+                                    static_cast<std::size_t>(next - position));
+        width = static_cast<int>(area_->SendScintilla(
+            Sci::SCI_TEXTWIDTH, static_cast<unsigned long>(Send(Sci::SCI_GETSTYLEAT, position)),
+            character.c_str()));
+    }
     const int height = static_cast<int>(
         Send(Sci::SCI_TEXTHEIGHT, Send(Sci::SCI_LINEFROMPOSITION, position)));
     return QRect(area_->viewport()->mapToGlobal(QPoint(x, y)), QSize(std::max(width, 1), height));
@@ -324,16 +398,16 @@ std::pair<int, int> TextAreaAccessible::DisplayLineAt(int offset) const {
             next > start && next < paragraph.second ? next : paragraph.second};
 }
 
-// A word or a sentence, found in the text around offset.
+// A character (grapheme cluster, as the user sees it), a word or a sentence,
+// found in the text around offset.
 std::pair<int, int> TextAreaAccessible::SegmentAt(int offset,
-                                                  QAccessible::TextBoundaryType type) const {
+                                                  QTextBoundaryFinder::BoundaryType type) const {
     const std::pair<int, int> paragraph = ParagraphAt(offset);
-    const int from = std::max(paragraph.first, offset - kSegmentReach);
-    const int to = std::min(paragraph.second, offset + kSegmentReach);
+    // The text read begins and ends at the edges of characters.
+    const int from = CharacterStart(std::max(paragraph.first, offset - kSegmentReach));
+    const int to = CharacterStart(std::min(paragraph.second, offset + kSegmentReach));
     const QString around = text(from, to);
-    QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                 : QTextBoundaryFinder::Sentence,
-                               around);
+    QTextBoundaryFinder finder(type, around);
     finder.setPosition(offset - from);
     const int start = static_cast<int>(finder.isAtBoundary() ? finder.position()
                                                              : finder.toPreviousBoundary());
@@ -348,13 +422,11 @@ std::pair<int, int> TextAreaAccessible::UnitAt(int offset,
     offset = Clamped(offset);
     switch (type) {
     case QAccessible::CharBoundary:
-        return {offset,
-                offset < length
-                    ? positions_->Offset(Send(Sci::SCI_POSITIONAFTER, positions_->Position(offset)))
-                    : length};
+        return SegmentAt(offset, QTextBoundaryFinder::Grapheme);
     case QAccessible::WordBoundary:
+        return SegmentAt(offset, QTextBoundaryFinder::Word);
     case QAccessible::SentenceBoundary:
-        return SegmentAt(offset, type);
+        return SegmentAt(offset, QTextBoundaryFinder::Sentence);
     case QAccessible::LineBoundary:
         return area_->WrapsLines() ? DisplayLineAt(offset) : ParagraphAt(offset);
     case QAccessible::ParagraphBoundary:

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QObject>
+#include <QTextBoundaryFinder>
 #include <utility>
 
 namespace platform {
@@ -34,22 +35,27 @@ public:
     // Number of UTF-16 code units of the text.
     int Length();
     // The offset of a position, and the position of an offset in the text.
+    // An offset between the two halves of a surrogate pair is taken as the
+    // pair's start.
     int Offset(long position);
     long Position(int offset);
 
 private:
-    explicit TextAreaAccessibility(TextArea* area);
-    void Modified(long position, int type, long length);
-    // Tells of the insertion heard last, now that it is in the text.
-    void AnnounceInsertion();
-    void SelectionMayHaveChanged();
-
     // A position whose offset is known, in its line.
     struct Anchor {
         long position = 0;
         int offset = 0;
         long line = -1; // -1: none
     };
+
+    explicit TextAreaAccessibility(TextArea* area);
+    void Modified(long position, int type, long length);
+    // Tells of the insertion heard last, now that it is in the text.
+    void AnnounceInsertion();
+    void SelectionMayHaveChanged();
+    // Moves from along its line by a number of code units, or to the start
+    // of the character that the last of them belongs to.
+    void Walk(Anchor& from, int units);
 
     // An insertion heard before it was made, to be told once it is in.
     struct Insertion {
@@ -104,7 +110,9 @@ private:
     std::pair<int, int> UnitAt(int offset, QAccessible::TextBoundaryType type) const;
     std::pair<int, int> ParagraphAt(int offset) const;
     std::pair<int, int> DisplayLineAt(int offset) const;
-    std::pair<int, int> SegmentAt(int offset, QAccessible::TextBoundaryType type) const;
+    std::pair<int, int> SegmentAt(int offset, QTextBoundaryFinder::BoundaryType type) const;
+    // The offset at which the character (code point) that holds offset starts.
+    int CharacterStart(int offset) const;
     QString Unit(std::pair<int, int> unit, int* startOffset, int* endOffset) const;
 
     TextArea* area_;

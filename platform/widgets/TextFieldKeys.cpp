@@ -64,7 +64,6 @@ constexpr Binding kBindings[] = {
     {Sci::SCK_INSERT, kCtrl, Sci::SCI_COPY},
     {'V', kCtrl, Sci::SCI_PASTE},
     {Sci::SCK_INSERT, kShift, Sci::SCI_PASTE},
-    {'A', kCtrl, Sci::SCI_SELECTALL},
     {'Y', kCtrl, Sci::SCI_REDO},
     {'Z', kCtrlShift, Sci::SCI_REDO},
 };

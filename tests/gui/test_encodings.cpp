@@ -291,14 +291,18 @@ void TestEncodings::iso2022Jp_data() {
         << QByteArray("\x1b$B$3\n$3") << QStringLiteral("こ\n$3");
     QTest::newRow("stray byte before escape")
         << QByteArray("\x1b$B$\x1b(Bab") << QStringLiteral("\uFFFDab");
-    QTest::newRow("unknown two-byte set until next designation")
-        << QByteArray("\x1b$B$3\x1b$(Q$3$3\x1b$B$3")
-        << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDこ");
-    QTest::newRow("unknown set until line end")
-        << QByteArray("\x1b$B$3\x1b$A$3\n$3") << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\n$3");
+    // An ESC that starts no known sequence is one U+FFFD; what follows it is
+    // text of the set in force.
+    QTest::newRow("unknown escape in ASCII") << QByteArray("abc\x1b[31mred\x1b[0m def")
+                                             << QStringLiteral("abc\uFFFD[31mred\uFFFD[0m def");
+    QTest::newRow("unknown designation in a two-byte set")
+        << QByteArray("\x1b$B$3\x1b$(Q$3$3\x1b$B$3") << QStringLiteral("こ\uFFFDえ僂海\uFFFDこ");
+    QTest::newRow("unknown escape in katakana")
+        << QByteArray("\x1b(I1\x1b$A1\n1") << QStringLiteral("\uFF71\uFFFD\uFF64\uFF81\uFF71\n1");
     QTest::newRow("malformed escape")
-        << QByteArray("\x1b$B$3\x1b$\xb0$3\n") << QStringLiteral("こ\uFFFD\uFFFD\uFFFD\uFFFD\n");
-    QTest::newRow("escape cut by the end") << QByteArray("ab\x1b$(") << QStringLiteral("ab\uFFFD");
+        << QByteArray("\x1b$B$3\x1b$\xb0$3\n") << QStringLiteral("こ\uFFFD\uFFFD\uFFFDこ\n");
+    QTest::newRow("escape cut by the end")
+        << QByteArray("ab\x1b$(") << QStringLiteral("ab\uFFFD$(");
     QTest::newRow("pair cut by the end") << QByteArray("\x1b$B$3$") << QStringLiteral("こ\uFFFD");
     QTest::newRow("1978 designation") << QByteArray("\x1b$@!A$3\x1b(B") << QStringLiteral("〜こ");
     QTest::newRow("space and tab between pairs")

@@ -31,6 +31,7 @@ private slots:
     void dropsFilesWhoseNamesAreNotUtf8();
     void droppedFilesAreCopiedNeverMoved_data();
     void droppedFilesAreCopiedNeverMoved();
+    void textDroppedOnAPaneIsInsertedThere_data();
     void textDroppedOnAPaneIsInsertedThere();
 
 private:
@@ -141,9 +142,10 @@ void TestFileDrops::droppedFilesAreCopiedNeverMoved_data() {
             << target << copyOrMove << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
         QTest::addRow("%s, copy proposed", name)
             << target << copyOrMove << Qt::KeyboardModifiers(Qt::NoModifier) << true;
+        // A GTK file manager offers only a move while Shift is held.
         QTest::addRow("%s, only a move offered", name)
-            << target << Qt::DropActions(Qt::MoveAction) << Qt::KeyboardModifiers(Qt::NoModifier)
-            << false;
+            << target << Qt::DropActions(Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << true;
     }
 }
 
@@ -165,11 +167,28 @@ void TestFileDrops::droppedFilesAreCopiedNeverMoved() {
     QCOMPARE(window_->txtBox(0)->Text(), taken ? QStringLiteral("file a\n") : before);
 }
 
+// Text from another program is copied: a source told Move (an editor, with
+// Shift held) would delete it.
+void TestFileDrops::textDroppedOnAPaneIsInsertedThere_data() {
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::newRow("copy offered") << Qt::DropActions(Qt::CopyAction)
+                                  << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("move proposed")
+        << (Qt::CopyAction | Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("only a move offered")
+        << Qt::DropActions(Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
 void TestFileDrops::textDroppedOnAPaneIsInsertedThere() {
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::KeyboardModifiers, held);
     const QString before = window_->txtBox(1)->Text();
     QMimeData data;
     data.setText(QStringLiteral("dropped words"));
-    Drop(window_->txtBox(1)->viewport(), QPoint(5, 5), data);
+    Qt::DropAction action = Qt::IgnoreAction;
+    Drop(window_->txtBox(1)->viewport(), QPoint(5, 5), data, offered, held, &action);
+    QCOMPARE(action, Qt::CopyAction);
 
     const QString after = window_->txtBox(1)->Text();
     QCOMPARE(after.size(), before.size() + 13);

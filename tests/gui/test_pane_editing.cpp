@@ -187,6 +187,9 @@ private slots:
         QTest::newRow("Ctrl+Insert copies") << two << 0 << 3 << "Ctrl+Ins, Ctrl+Home, Shift+Ins"
                                             << "one" + two << 3;
         QTest::newRow("Ctrl+A selects all") << two << 0 << 0 << "Ctrl+A, X" << "x" << 1;
+        QTest::newRow("Ctrl+A leaves the caret at the end")
+            << two << 0 << 0 << "Ctrl+A, Shift+Left, X"
+            << "xe" << 1;
     }
 
     void keysEditAsInATextField() {
@@ -251,6 +254,19 @@ private slots:
         QCOMPARE(items, expected);
         QVERIFY(!items[0].enabled && !items[2].enabled && !items[4].enabled && !items[5].enabled);
         QVERIFY(items[3].enabled && items[7].enabled); // Copy, Select All
+    }
+
+    // Paste is offered only while the clipboard holds text.
+    void pasteNeedsTextOnTheClipboard() {
+        win_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(win_));
+        left_->setFocus();
+        left_->SetText(QStringLiteral("one"));
+        QApplication::clipboard()->clear();
+        QTRY_VERIFY(QApplication::clipboard()->text().isEmpty());
+        QVERIFY(!EditMenuItems()[4].enabled);
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        QVERIFY(EditMenuItems()[4].enabled);
     }
 
     // Text dragged from one pane and dropped on the other is copied there:

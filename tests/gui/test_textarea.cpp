@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include "PaneTestWindow.h"
 #include "TextArea.h"
@@ -75,6 +76,7 @@ private slots:
     void monospaceRequestStaysMonospace();
     void sidewaysRangeFollowsTheLinesAfterResizes();
     void screenReadersGetNameAndText();
+    void lineBreakMarksFallBetweenTheRightBytes();
     void typingAtTheEndOfALongText_data();
     void typingAtTheEndOfALongText();
     void caretStaysOnInVeryLongLines();
@@ -384,6 +386,31 @@ void TestTextArea::screenReadersGetNameAndText() {
     QVERIFY(text);
     QCOMPARE(text->characterCount(), pane_->Length());
     QCOMPARE(text->text(0, text->characterCount()), pane_->Text());
+}
+
+// A read-only wrapping text marks where a line may break by changing style
+// there; characters of four bytes (a pair in UTF-16) move the later marks.
+void TestTextArea::lineBreakMarksFallBetweenTheRightBytes() {
+    using Sci = QsciScintillaBase;
+    const QString text = QStringLiteral("\U00020BB7野さん、こんにちは。 ab \U0001F600 cd");
+    pane_->SetReadOnly(true);
+    pane_->SetScrollbarHorizontal(false);
+    pane_->SetText(text);
+    QList<long> changes;
+    for (long at = 1; at < pane_->SendScintilla(Sci::SCI_GETLENGTH); ++at)
+        if (pane_->SendScintilla(Sci::SCI_GETSTYLEAT, at) !=
+            pane_->SendScintilla(Sci::SCI_GETSTYLEAT, at - 1))
+            changes.append(at);
+    pane_->SetReadOnly(false);
+    pane_->SetScrollbarHorizontal(true);
+
+    QList<long> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size();
+         at = finder.toNextBoundary())
+        breaks.append(long(text.left(at).toUtf8().size()));
+    QVERIFY(breaks.size() > 5);
+    QCOMPARE(changes, breaks);
 }
 
 void TestTextArea::typingAtTheEndOfALongText_data() {
