@@ -20,4 +20,7 @@ public:
 
     // Replaces the self-test that Event_Open runs, for tests.
     static void SetSelfTestForTesting(std::function<bool()> selfTest);
+
+private:
+    void openDocument(const platform::FolderItem& item);
 };

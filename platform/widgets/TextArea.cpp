@@ -5,9 +5,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "EditContextMenu.h"
 #include "FileDropAction.h"
@@ -86,6 +88,9 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
                 if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
                     return;
                 const bool inserted = type & Sci::SC_MOD_BEFOREINSERT;
+                // An edit may make the line that could not be laid out
+                // shorter: the next paint tries again.
+                layoutFailed_ = false;
                 const bool committed = composition_.Note(inserted, position, length);
                 if (inserted)
                     NoteInsertion(position, length);
@@ -106,6 +111,8 @@ void TextArea::ShowDocument(void* document, std::size_t longestLine) {
     SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
     SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
     composition_.Clear();
+    layoutFailed_ = false;
+    toldLayoutFailed_ = false;
     // Code page, line end, read-only state and the UTF-16 line index belong
     // to the document.
     Send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
@@ -171,7 +178,9 @@ bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
         PaneDocumentLoader loader(*this, expectedBytes, marksLineBreaks);
         fill(loader);
         longestLine = loader.LongestLine();
-        document = loader.TakeDocument();
+        // A text refused is dropped with the loader, before anything shows.
+        if (!Affordable || Affordable(TextShape{loader.Lines(), longestLine}))
+            document = loader.TakeDocument();
     } catch (const std::bad_alloc&) {
         // Out of memory while decoding: the text stays as it was.
     }
@@ -214,6 +223,10 @@ long TextArea::BytePosition(int offset) const {
 // once, where counting along the last line would cost that line's length.
 int TextArea::Length() const {
     return LineOffset(Send(Sci::SCI_GETLINECOUNT));
+}
+
+int TextArea::LineCount() const {
+    return static_cast<int>(Send(Sci::SCI_GETLINECOUNT));
 }
 
 TextArea::LineViews TextArea::Lines() const {
@@ -443,7 +456,30 @@ void TextArea::paintEvent(QPaintEvent* event) {
         QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
         return;
     }
-    QsciScintillaBase::paintEvent(event);
+    if (!layoutFailed_) {
+        try {
+            QsciScintillaBase::paintEvent(event);
+            return;
+        } catch (const std::bad_alloc&) {
+            LayoutFailed();
+        }
+    }
+    // Laying out a line again would fail again, and a long one takes long.
+    QPainter(viewport()).fillRect(event->rect(), backColor_);
+}
+
+void TextArea::LayoutFailed() {
+    layoutFailed_ = true;
+    if (std::exchange(toldLayoutFailed_, true))
+        return;
+    // Told once the paint is over: a handler may show a message.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (NoMemoryToShow)
+                NoMemoryToShow();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TextArea::IsEditable() const {

@@ -3,9 +3,11 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "TextArea.h"
+#include "TextMemoryCost.h"
 
 namespace platform {
 
@@ -21,6 +23,19 @@ constexpr long kLargestAnnouncedChange = long(1) << 20;
 // Words and sentences are looked for within this many code units on either
 // side of the offset, so that a very long line is not read whole.
 constexpr int kSegmentReach = 4096;
+
+// Answers up to this many code units are given without a look at the memory
+// left, which the least room left for everything else covers.
+constexpr int kAnswerAlwaysGiven = 1 << 20;
+
+// The end of the longest answer from start towards end that fits in the
+// memory left: one that asks for a whole huge text gets what fits.
+int EndThatFits(int start, int end) {
+    if (end - start <= kAnswerAlwaysGiven)
+        return end;
+    const std::uint64_t fits = AnswerUnitsThatFit(MemoryRoom::Now());
+    return static_cast<int>(std::min<std::uint64_t>(end, std::uint64_t(start) + fits));
+}
 
 QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(TextArea::staticMetaObject.className()))
@@ -217,13 +232,17 @@ int TextAreaAccessible::characterCount() const {
 
 QString TextAreaAccessible::text(int startOffset, int endOffset) const {
     const int start = Clamped(startOffset);
-    const int end = Clamped(endOffset);
+    const int end = EndThatFits(start, Clamped(endOffset));
     if (start >= end)
         return QString();
     const long from = positions_->Position(start);
     const long length = positions_->Position(end) - from;
     const auto* bytes = reinterpret_cast<const char*>(Send(Sci::SCI_GETRANGEPOINTER, from, length));
-    return QString::fromUtf8(bytes, length);
+    try {
+        return QString::fromUtf8(bytes, length);
+    } catch (const std::bad_alloc&) {
+        return QString(); // nothing rather than an end
+    }
 }
 
 QRect TextAreaAccessible::characterRect(int offset) const {
