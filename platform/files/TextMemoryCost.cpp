@@ -6,17 +6,20 @@ namespace {
 
 constexpr std::uint64_t kMiB = std::uint64_t(1) << 20;
 
-// The editor component lays out a whole line to show any of it: a byte and
-// a style byte for each byte, and a position of eight bytes.
-constexpr std::uint64_t kLayoutBytesPerByte = 10;
-// The UTF-16 line index holds eight bytes a line, and twice that while it
-// grows.
-constexpr std::uint64_t kIndexBytesPerLine = 16;
+// Measured on texts of 14.5 million lines and on a line of 20 MB, shown and
+// compared beside a short text.
+//
+// The editor component lays out a whole line to show any of it: a byte,
+// a style and a position for each byte (5 bytes measured).
+constexpr std::uint64_t kLayoutBytesPerByte = 6;
+// The UTF-16 line index (9.9 bytes a line measured).
+constexpr std::uint64_t kIndexBytesPerLine = 10;
 // A view of 16 bytes for each line of both texts, and the difference
-// engine's tables, which take up to 28 bytes a line for texts that differ
-// line by line (more only for texts that share lines in very different
-// orders, where the comparison then says it cannot be made).
-constexpr std::uint64_t kComparisonBytesPerLine = 48;
+// engine's tables: 2 bytes a line for texts alike, 12 for a text beside a
+// short one, 28 for texts that differ at every other line and more for texts
+// that share lines in very different orders; a comparison that then finds no
+// memory says so and keeps both texts.
+constexpr std::uint64_t kComparisonBytesPerLine = 28;
 // Whatever else runs meanwhile (painting, a message box) takes part of the
 // room: a quarter of the cost beyond it, and this much at least.
 constexpr std::uint64_t kLeastRoomLeft = 64 * kMiB;
@@ -37,9 +40,9 @@ std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
 } // namespace
 
 std::uint64_t CostToShowAndCompare(const TextShape& text, std::uint64_t otherLines) {
-    const std::uint64_t cost =
-        Sum(Sum(Product(text.longestLine, kLayoutBytesPerByte), Product(text.lines, kIndexBytesPerLine)),
-            Product(Sum(text.lines, otherLines), kComparisonBytesPerLine));
+    const std::uint64_t cost = Sum(Sum(Product(text.longestLine, kLayoutBytesPerByte),
+                                       Product(text.lines, kIndexBytesPerLine)),
+                                   Product(Sum(text.lines, otherLines), kComparisonBytesPerLine));
     return Sum(Sum(cost, cost / 4), kLeastRoomLeft);
 }
 

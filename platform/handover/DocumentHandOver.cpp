@@ -1,5 +1,6 @@
 #include "DocumentHandOver.h"
 
+#include "Application.h"
 #include "DisplaySession.h"
 #include "LocalConnection.h"
 #include "LocalListener.h"
@@ -236,9 +237,16 @@ void DocumentHandOver::Deliver(const QList<FolderItem>& files, bool bringForward
         return;
     waitingForWindow_ = true;
     WhenOnScreen(window_, bringForward, this, [this] {
-        waitingForWindow_ = false;
-        for (const QList<FolderItem>& group : std::exchange(pending_, {}))
-            Raise(group);
+        // Files handed over while a message is open wait until it is
+        // dismissed, so that their loads show no message over it; those
+        // handed over meanwhile join them.
+        Application::WhenNoMessage([self = QPointer(this)] {
+            if (!self)
+                return;
+            self->waitingForWindow_ = false;
+            for (const QList<FolderItem>& group : std::exchange(self->pending_, {}))
+                self->Raise(group);
+        });
     });
 }
 

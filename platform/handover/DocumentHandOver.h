@@ -19,8 +19,9 @@ namespace platform {
 // program instead: a local socket in the user's private runtime folder,
 // named after the display and login session, carries them over, and the
 // program that receives them confirms that it took them, brings its window
-// forward and raises OpenDocument for them exactly as for its own. Files that
-// a running program did not confirm stay with the start that named them.
+// forward and raises OpenDocument for them exactly as for its own (while a
+// message is open, once it is dismissed). Files that a running program did
+// not confirm stay with the start that named them.
 class DocumentHandOver : public QObject {
 public:
     enum class Outcome {

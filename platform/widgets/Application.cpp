@@ -95,22 +95,29 @@ void Application::MsgBox(const QString& text) {
         messages.open = true;
         ShowMessage(text);
         messages.open = false;
-        // What waited may show a message of its own, and then what still
-        // waits runs once that one is dismissed.
-        while (!messages.open && !messages.waiting.empty()) {
-            const std::function<void()> next = std::move(messages.waiting.front());
-            messages.waiting.pop_front();
-            next();
-        }
+        // What waited runs once the event that showed the message is over,
+        // not inside the handler that showed it.
+        if (!messages.waiting.empty())
+            QTimer::singleShot(0, QCoreApplication::instance(), &Application::RunWaiting);
     });
 }
 
 void Application::WhenNoMessage(std::function<void()> action) {
     Messages& messages = OpenMessage();
-    if (messages.open)
+    if (messages.open || !messages.waiting.empty())
         messages.waiting.push_back(std::move(action));
     else
         action();
+}
+
+void Application::RunWaiting() {
+    Messages& messages = OpenMessage();
+    // A message shown by what runs stops the rest until it is dismissed.
+    while (!messages.open && !messages.waiting.empty()) {
+        const std::function<void()> next = std::move(messages.waiting.front());
+        messages.waiting.pop_front();
+        next();
+    }
 }
 
 void Application::ShowMessage(const QString& text) {
