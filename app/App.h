@@ -20,7 +20,4 @@ public:
 
     // Replaces the self-test that Event_Open runs, for tests.
     static void SetSelfTestForTesting(std::function<bool()> selfTest);
-
-private:
-    void openDocument(const platform::FolderItem& item);
 };

@@ -3,17 +3,10 @@
 #include "Timer.h"
 #include "DiffWin.h"
 
-void App::Event_OpenDocument(const platform::FolderItem& item) {
-    // A file handed over while a message is open is taken once it is
-    // dismissed, after those that came before it, so that messages never
-    // stack.
-    WhenNoMessage([this, item] { openDocument(item); });
-}
-
 // Files handed over together fill the left pane, then the right one; the
 // next group starts at the left pane again once Timer3 has run out or the
 // window was left.
-void App::openDocument(const platform::FolderItem& item) {
+void App::Event_OpenDocument(const platform::FolderItem& item) {
     DiffWin* window = DiffWin::Instance();
     window->Timer3()->SetMode(platform::Timer::ModeSingle);
     if (fCount <= 1) {

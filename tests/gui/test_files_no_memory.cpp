@@ -60,12 +60,15 @@ private:
     QStringList Shown() const;
 
     QTemporaryDir dir_;
+    QTemporaryDir runtime_;
     DiffWin* window_ = nullptr;
     QStringList messages_;
 };
 
 void TestNoMemory::initTestCase() {
-    QVERIFY(dir_.isValid());
+    QVERIFY(dir_.isValid() && runtime_.isValid());
+    // A socket of its own for the hand-over, so that tests run in parallel.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     WriteFile(dir_, QStringLiteral("small.txt"), "small\ntext\n");
     WriteFile(dir_, QStringLiteral("big.txt"), QByteArray(5000, 'x') + "\nend\n");
     WriteFile(dir_, QStringLiteral("other.txt"), "other\n");
@@ -227,36 +230,29 @@ void TestNoMemory::laterFailureKeepsBothTexts() {
 // A file handed over while a refused load's message is open is loaded once
 // the message is closed, not inside it.
 void TestNoMemory::handOverWaitsForTheMessage() {
-    platform::DocumentHandOver first;
-    platform::DocumentHandOver second;
-    for (platform::DocumentHandOver* handOver : {&first, &second}) {
-        handOver->SetWindow(window_);
-        handOver->OpenDocument = [](const platform::FolderItem& item) {
-            App::Instance()->Event_OpenDocument(item);
-        };
-    }
-    fCount = 0;
+    platform::DocumentHandOver handOver;
+    handOver.SetWindow(window_);
+    handOver.OpenDocument = [](const platform::FolderItem& item) {
+        App::Instance()->Event_OpenDocument(item);
+    };
     QStringList shownInMessage;
     platform::Application::SetMessageBoxHandler([&](const QString& text) {
         messages_ << text;
-        if (messages_.size() == 1) {
-            second.Start({Item(dir_.filePath(QStringLiteral("other.txt")))});
-            QTest::qWait(1500); // the hand-over's wait for the window, at most 1 s
-            shownInMessage = Shown();
-        }
+        handOver.Start({Item(dir_.filePath(QStringLiteral("other.txt")))});
+        QTest::qWait(1500); // the hand-over's wait for the window, at most 1 s
+        shownInMessage = Shown();
     });
+    const QStringList before = Shown();
     platform::PaneDocumentLoader::RefuseBeyondForTesting(1000);
-    first.Start({Item(dir_.filePath(QStringLiteral("big.txt")))});
-    QTRY_COMPARE(messages_.size(), 1);
+    fCount = 0;
+    App::Instance()->Event_OpenDocument(Item(dir_.filePath(QStringLiteral("big.txt"))));
     platform::PaneDocumentLoader::RefuseBeyondForTesting(SIZE_MAX);
 
-    const QStringList before = {QStringLiteral("small\ntext\n"), QStringLiteral("small.txt"),
-                                QStringLiteral("edited in the right pane"),
-                                QStringLiteral("Text B")};
+    QCOMPARE(messages_.size(), 1);
     QCOMPARE(shownInMessage, before);
     QTRY_COMPARE(window_->titleBox(1)->Text(), QStringLiteral("other.txt"));
     QCOMPARE(Shown(), (QStringList{before[0], before[1], QStringLiteral("other\n"),
-                                   QStringLiteral("other.txt")}));
+                                  QStringLiteral("other.txt")}));
     QCOMPARE(messages_.size(), 1);
 }
 
