@@ -252,7 +252,7 @@ void TestNoMemory::handOverWaitsForTheMessage() {
     QCOMPARE(shownInMessage, before);
     QTRY_COMPARE(window_->titleBox(1)->Text(), QStringLiteral("other.txt"));
     QCOMPARE(Shown(), (QStringList{before[0], before[1], QStringLiteral("other\n"),
-                                  QStringLiteral("other.txt")}));
+                                   QStringLiteral("other.txt")}));
     QCOMPARE(messages_.size(), 1);
 }
 
