@@ -50,6 +50,11 @@ bool FitsInMemory(const TextShape& text, std::uint64_t otherLines, const MemoryR
     return CostToShowAndCompare(text, otherLines) <= room.Left();
 }
 
+bool LayOutFits(std::uint64_t lineBytes, const MemoryRoom& room) {
+    const std::uint64_t cost = Product(lineBytes, kLayoutBytesPerByte);
+    return Sum(Sum(cost, cost / 4), kLeastRoomLeft) <= room.Left();
+}
+
 std::uint64_t AnswerUnitsThatFit(const MemoryRoom& room) {
     const std::uint64_t left = room.Left();
     return left > kLeastRoomLeft ? (left - kLeastRoomLeft) / kAnswerBytesPerUnit : 0;

@@ -24,6 +24,10 @@ std::uint64_t CostToShowAndCompare(const TextShape& text, std::uint64_t otherLin
 // True when that cost fits in the room.
 bool FitsInMemory(const TextShape& text, std::uint64_t otherLines, const MemoryRoom& room);
 
+// True when laying out a line of lineBytes bytes of UTF-8 fits in the room,
+// with the same margin.
+bool LayOutFits(std::uint64_t lineBytes, const MemoryRoom& room);
+
 // The most UTF-16 code units of text that one answer to an assistive
 // technology may hold in the room: the answer is copied several times on its
 // way out (UTF-16, then UTF-8 into a message that grows by doubling).

@@ -54,6 +54,10 @@ qsizetype ExpectedUtf8Size(qsizetype size, TextEncoding encoding) {
 constexpr long kSteadyCaretLineBytes = 100000;
 constexpr int kCaretBlinkMilliseconds = 500;
 
+// Lines on screen up to this many bytes are laid out without a look at the
+// memory left, which the least room left for everything else covers.
+constexpr long kLayOutAlwaysAffordable = 1 << 16;
+
 // Text dragged in from elsewhere is copied: the pane or program that it comes
 // from keeps it, so that a drag never takes a line out of the other text.
 // Within one pane a drag moves the text, unless the user asks for a copy.
@@ -456,6 +460,8 @@ void TextArea::paintEvent(QPaintEvent* event) {
         QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
         return;
     }
+    if (!layoutFailed_ && !LongLineFits())
+        LayoutFailed();
     if (!layoutFailed_) {
         try {
             QsciScintillaBase::paintEvent(event);
@@ -466,6 +472,16 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
     // Laying out a line again would fail again, and a long one takes long.
     QPainter(viewport()).fillRect(event->rect(), backColor_);
+}
+
+bool TextArea::LongLineFits() const {
+    const long first = Send(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long end = std::min(first + Send(Sci::SCI_LINESONSCREEN) + 1, Send(Sci::SCI_GETLINECOUNT));
+    long longest = 0;
+    for (long line = first; line < end; ++line)
+        longest = std::max(longest, static_cast<long>(Send(Sci::SCI_LINELENGTH, line)));
+    return longest <= kLayOutAlwaysAffordable ||
+           LayOutFits(static_cast<std::uint64_t>(longest), MemoryRoom::Now());
 }
 
 void TextArea::LayoutFailed() {

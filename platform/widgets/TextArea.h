@@ -180,7 +180,11 @@ private:
     void ApplyAlignment();
     void UpdateDropAcceptance();
 
-    // What to do after a paint that ran out of memory.
+    // Whether the longest line on screen can be laid out in the memory left:
+    // the editor component, which lays out a whole line, leaks what it was
+    // painting with when it runs out of memory.
+    bool LongLineFits() const;
+    // What to do when a paint cannot lay out a line for lack of memory.
     void LayoutFailed();
 
     // The text being painted at once by Refresh, while others wait.

@@ -21,24 +21,55 @@ using namespace files_test;
 
 // Every allocation through operator new in this program, the editor
 // component's and the comparison's included, is refused above this size
-// while a test sets it.
+// while a test sets it. Every form is replaced, so that each block is
+// allocated and freed by the same pair.
 namespace {
 std::atomic<std::size_t> refuseAbove{SIZE_MAX};
+
+void* Allocate(std::size_t size) noexcept {
+    return size > refuseAbove.load() ? nullptr : std::malloc(size ? size : 1);
+}
 } // namespace
 
 void* operator new(std::size_t size) {
-    if (size > refuseAbove.load())
-        throw std::bad_alloc();
-    if (void* block = std::malloc(size ? size : 1))
+    if (void* block = Allocate(size))
         return block;
     throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
 }
 
 void operator delete(void* block) noexcept {
     std::free(block);
 }
 
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+
 void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
     std::free(block);
 }
 
@@ -176,9 +207,9 @@ void TestNoMemory::laterFailureKeepsBothTexts() {
     platform::TextArea* right = window_->txtBox(1);
     window_->setTextBox(Item(dir_.filePath(loaded)), 0, window_->titleBox(0));
     const QStringList shown = Shown();
-    // A line is laid out once, at the first paint after the load.
+    // A line is laid out at the first paint after the load.
     if (failingAt == FailingAt::LayOut)
-        refuseAbove = 256 << 10;
+        platform::MemoryRoom::SetForTesting(platform::MemoryRoom{65 << 20, 1 << 30});
     QTest::qWait(900); // the pause before the load's comparison, and a tick
 
     const auto fail = [&] {
