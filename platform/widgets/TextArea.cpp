@@ -476,7 +476,8 @@ void TextArea::paintEvent(QPaintEvent* event) {
 
 bool TextArea::LongLineFits() const {
     const long first = Send(Sci::SCI_GETFIRSTVISIBLELINE);
-    const long end = std::min(first + Send(Sci::SCI_LINESONSCREEN) + 1, Send(Sci::SCI_GETLINECOUNT));
+    const long end =
+        std::min(first + Send(Sci::SCI_LINESONSCREEN) + 1, Send(Sci::SCI_GETLINECOUNT));
     long longest = 0;
     for (long line = first; line < end; ++line)
         longest = std::max(longest, static_cast<long>(Send(Sci::SCI_LINELENGTH, line)));
