@@ -6,6 +6,7 @@
 #include <string>
 
 #include "App.h"
+#include "Application.h"
 #include "DisplayCheck.h"
 #include "DocumentHandOver.h"
 #include "MemoryReuse.h"
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<App> app = _NewAppInstance(argc, argv);
     // Files named at launch (a file manager's "Open with"): while the program
     // runs already, they go to the running program and this one ends.
-    platform::DocumentHandOver handOver;
+    platform::DocumentHandOver handOver(platform::Application::WhenNoMessage);
     if (handOver.Start(app->LaunchItems(), startupTokens.ForThisDisplay()) ==
         platform::DocumentHandOver::Outcome::Forwarded) {
         ReleaseCachedGlobals();

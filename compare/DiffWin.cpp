@@ -118,6 +118,10 @@ void DiffWin::_CreateControls0() {
             txtBox_DropObject(pane, obj, action);
         };
         pane->TextChange = [this, pane] { txtBox_TextChange(pane); };
+        pane->Affordable = [this, pane](const platform::TextShape& shape) {
+            return txtBox_Affordable(pane, shape);
+        };
+        pane->NoMemoryToShow = [this, pane] { txtBox_NoMemoryToShow(pane); };
     }
 
     diffCanvas_ = NewControl<platform::Canvas>(QStringLiteral("diffCanvas"));

@@ -67,6 +67,8 @@ public:
     void txtBox_Open(platform::TextArea* me);
     void txtBox_DropObject(platform::TextArea* me, platform::DragItem& obj, int32_t action);
     void txtBox_TextChange(platform::TextArea* me);
+    bool txtBox_Affordable(platform::TextArea* me, const platform::TextShape& shape);
+    void txtBox_NoMemoryToShow(platform::TextArea* me);
     bool diffCanvas_MouseWheel(platform::Canvas* me, int32_t x, int32_t y, int32_t deltaX,
                                int32_t deltaY);
     void NextBtn_Action(platform::BevelButton* me);
@@ -131,6 +133,8 @@ private:
     std::array<int32_t, 2> scrolTop{0, 0};
     // A pane's text changed since the last comparison.
     bool dirty = false;
+    // The last comparison could not be made for lack of memory, which was said.
+    bool compareFailed = false;
     // Each pane's chosen row of its encoding menu, 0-7.
     std::array<int32_t, 2> encodingMode{0, 0};
     // The text encoding of each encoding-menu row, filled when the window opens.

@@ -1,14 +1,33 @@
 #include <QPainter>
+#include <new>
+#include <utility>
+#include <vector>
 
+#include "Application.h"
 #include "DiffWin.h"
 #include "StripColors.h"
 #include "StripGeometry.h"
 #include "ZemloDiff.h"
 
+// A comparison that finds no memory changes nothing: both texts, the blocks
+// and the strip stay as they were, and the next edit or load compares again.
+// It is said once, until a comparison succeeds.
 void DiffWin::compare() {
-    const auto a = txtBox(0)->Lines();
-    const auto b = txtBox(1)->Lines();
-    diffs = ZemloDiff::FindDifferences(a.lines, b.lines);
+    try {
+        const auto a = txtBox(0)->Lines();
+        const auto b = txtBox(1)->Lines();
+        std::vector<ZemloDiff::Difference> found = ZemloDiff::FindDifferences(a.lines, b.lines);
+        // Room for the tops is made first, so that nothing fails once the
+        // blocks are replaced.
+        topsA.reserve(found.size());
+        topsB.reserve(found.size());
+        diffs = std::move(found);
+    } catch (const std::bad_alloc&) {
+        if (!std::exchange(compareFailed, true))
+            platform::Application::MsgBox(QStringLiteral("メモリが足りないため比較できません。"));
+        return;
+    }
+    compareFailed = false;
     initTops();
     scrolTop[0] = 0;
     scrolTop[1] = 0;

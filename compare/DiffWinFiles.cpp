@@ -8,6 +8,7 @@
 #include "Keyboard.h"
 #include "DocumentCount.h"
 #include "FileTypes1.h"
+#include "MemoryRoom.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ DiffWin::setTextBox(const platform::FolderItem& item, int32_t index, platform::T
 
     QByteArray kept = std::exchange(textClone[index], std::move(bytes));
     if (!fits || !setTxEnc(index)) {
-        textClone[index] = std::move(kept);
+        // The refused bytes are let go before the message holds the program.
+        std::swap(textClone[index], kept);
+        kept = QByteArray();
         titleBox->SetText(title);
         platform::Application::MsgBox(NoMemoryMessage(file.DisplayName()));
         return std::nullopt;
@@ -129,6 +132,18 @@ bool DiffWin::setTxEnc(int32_t index) {
     }
     SameFilm()->SetVisible(txtBox(0)->SameText(*txtBox(1)));
     return true;
+}
+
+// A text is taken only when what showing and comparing it will cost fits in
+// the memory that the program may still use.
+bool DiffWin::txtBox_Affordable(platform::TextArea* me, const platform::TextShape& shape) {
+    const platform::TextArea* other = txtBox(me->Index() == 0 ? 1 : 0);
+    return platform::FitsInMemory(shape, static_cast<std::uint64_t>(other->LineCount()),
+                                  platform::MemoryRoom::Now());
+}
+
+void DiffWin::txtBox_NoMemoryToShow(platform::TextArea* me) {
+    platform::Application::MsgBox(NoMemoryMessage(titleBox(me->Index())->Text()));
 }
 
 void DiffWin::TEBmenu_Open(platform::BevelButton* me) {

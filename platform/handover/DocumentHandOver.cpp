@@ -109,7 +109,8 @@ Reading readMessage(QByteArrayView received) {
 
 } // namespace
 
-DocumentHandOver::DocumentHandOver(QObject* parent) : QObject(parent) {}
+DocumentHandOver::DocumentHandOver(Gate whenFree, QObject* parent)
+    : QObject(parent), whenFree_(std::move(whenFree)) {}
 
 QString DocumentHandOver::SocketPath() {
     const QString folder = PrivateRuntimeFolder();
@@ -253,9 +254,18 @@ void DocumentHandOver::Deliver(const QList<FolderItem>& files, bool bringForward
         return;
     waitingForWindow_ = true;
     WhenOnScreen(window_, bringForward, this, [this] {
-        waitingForWindow_ = false;
-        for (const QList<FolderItem>& group : std::exchange(pending_, {}))
-            Raise(group);
+        // Files handed over while the gate holds them join those waiting.
+        auto raisePending = [self = QPointer(this)] {
+            if (!self)
+                return;
+            self->waitingForWindow_ = false;
+            for (const QList<FolderItem>& group : std::exchange(self->pending_, {}))
+                self->Raise(group);
+        };
+        if (whenFree_)
+            whenFree_(std::move(raisePending));
+        else
+            raisePending();
     });
 }
 

@@ -19,8 +19,9 @@ namespace platform {
 // program instead: a local socket in the user's private runtime folder,
 // named after the display and login session, carries them over, and the
 // program that receives them confirms that it took them, brings its window
-// forward and raises OpenDocument for them exactly as for its own. Files that
-// a running program did not confirm stay with the start that named them.
+// forward and raises OpenDocument for them exactly as for its own, once the
+// program may take them (see the constructor). Files that a running program
+// did not confirm stay with the start that named them.
 class DocumentHandOver : public QObject {
 public:
     enum class Outcome {
@@ -36,7 +37,14 @@ public:
     static constexpr int kMaxConnections = 16;
     static constexpr qsizetype kMaxHeldBytes = 4 * 1024 * 1024;
 
-    explicit DocumentHandOver(QObject* parent = nullptr);
+    // Holds an action until the program may take files, then runs it: the
+    // application's messages hold files handed over while one is open, so
+    // that their loads show no message over it.
+    using Gate = std::function<void(std::function<void()>)>;
+
+    // Files are raised through `whenFree`; without one, as soon as the
+    // window is on screen.
+    explicit DocumentHandOver(Gate whenFree = {}, QObject* parent = nullptr);
 
     // `files` are the files named at start; `activationToken` is what the
     // desktop gave this start to bring a window forward
@@ -74,6 +82,7 @@ private:
     void Deliver(const QList<FolderItem>& files, bool bringForward, const QByteArray& token);
     void Raise(const QList<FolderItem>& files);
 
+    const Gate whenFree_;
     QPointer<QWidget> window_;
     QList<QLocalSocket*> held_; // connections held open, the one quiet longest first
     qsizetype heldBytes_ = 0;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <vector>
 
@@ -17,6 +18,17 @@ namespace {
 std::function<void(const QString&)>& MessageBoxHandler() {
     static std::function<void(const QString&)> handler;
     return handler;
+}
+
+// The message open, and what waits for it to be dismissed.
+struct Messages {
+    bool open = false;
+    std::deque<std::function<void()>> waiting;
+};
+
+Messages& OpenMessage() {
+    static Messages messages;
+    return messages;
 }
 } // namespace
 
@@ -79,6 +91,37 @@ bool Application::IsQuitting() {
 }
 
 void Application::MsgBox(const QString& text) {
+    WhenNoMessage([text] {
+        Messages& messages = OpenMessage();
+        messages.open = true;
+        ShowMessage(text);
+        messages.open = false;
+        // What waited runs once the event that showed the message is over,
+        // not inside the handler that showed it.
+        if (!messages.waiting.empty())
+            QTimer::singleShot(0, QCoreApplication::instance(), &Application::RunWaiting);
+    });
+}
+
+void Application::WhenNoMessage(std::function<void()> action) {
+    Messages& messages = OpenMessage();
+    if (messages.open || !messages.waiting.empty())
+        messages.waiting.push_back(std::move(action));
+    else
+        action();
+}
+
+void Application::RunWaiting() {
+    Messages& messages = OpenMessage();
+    // A message shown by what runs stops the rest until it is dismissed.
+    while (!messages.open && !messages.waiting.empty()) {
+        const std::function<void()> next = std::move(messages.waiting.front());
+        messages.waiting.pop_front();
+        next();
+    }
+}
+
+void Application::ShowMessage(const QString& text) {
     if (MessageBoxHandler()) {
         MessageBoxHandler()(text);
         return;
@@ -98,8 +141,10 @@ void Application::ReportUnhandledException(const QString& what) {
     std::fflush(stderr);
     if (!reporting_) {
         reporting_ = true;
-        MsgBox(QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will now quit.")
-                   .arg(what));
+        // Shown even over another message: the program ends after it.
+        ShowMessage(
+            QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will now quit.")
+                .arg(what));
         reporting_ = false;
     }
     exit(EXIT_FAILURE);

@@ -47,8 +47,14 @@ public:
     void Quit(int exitCode);
     static bool IsQuitting();
 
-    // Shows a message and waits for the user to dismiss it.
+    // Shows a message and waits for the user to dismiss it. One message is
+    // shown at a time: one asked for while another is open waits until that
+    // one is dismissed, then shows (and MsgBox returns at once).
     static void MsgBox(const QString& text);
+    // Runs action now, or, while a message is open, once it is dismissed
+    // and the event that showed it is over: what waits runs in the order it
+    // was given, before anything given later.
+    static void WhenNoMessage(std::function<void()> action);
     // Replaces the message box, for tests.
     static void SetMessageBoxHandler(std::function<void(const QString&)> handler);
 
@@ -60,6 +66,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    static void ShowMessage(const QString& text);
+    static void RunWaiting();
+
     // The command line as Qt left it: arguments() decodes the names and
     // loses bytes that are no UTF-8.
     const int& argc_;

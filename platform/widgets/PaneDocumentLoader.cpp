@@ -80,8 +80,10 @@ void PaneDocumentLoader::Feed(const char* data, std::size_t size) {
         const std::size_t end = lf ? static_cast<std::size_t>(lf - data) : size;
         lineSoFar_ += end - at;
         longestLine_ = std::max(longestLine_, lineSoFar_);
-        if (lf)
+        if (lf) {
             lineSoFar_ = 0;
+            ++lines_;
+        }
         at = end + (lf ? 1 : 0);
     }
     while (size > 0) {

@@ -43,6 +43,8 @@ public:
     static void RefuseBeyondForTesting(std::size_t bytes) { refuseBeyond_ = bytes; }
     // The length in bytes of the longest line added so far.
     std::size_t LongestLine() const { return longestLine_; }
+    // The number of lines added so far; no text is one line.
+    std::size_t Lines() const { return lines_; }
 
 private:
     void Feed(const char* data, std::size_t size);
@@ -54,6 +56,7 @@ private:
     QByteArray unified_;         // room for a piece whose line ends change
     std::size_t lineSoFar_ = 0;  // bytes of the last line, which may go on
     std::size_t longestLine_ = 0;
+    std::size_t lines_ = 1;
     std::size_t fed_ = 0;
     static inline std::size_t refuseBeyond_ = SIZE_MAX;
 };

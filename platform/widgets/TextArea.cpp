@@ -7,9 +7,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "EditContextMenu.h"
 #include "FileDropAction.h"
@@ -54,6 +56,10 @@ qsizetype ExpectedUtf8Size(qsizetype size, TextEncoding encoding) {
 constexpr long kSteadyCaretLineBytes = 100000;
 constexpr int kCaretBlinkMilliseconds = 500;
 
+// Lines on screen up to this many bytes are laid out without a look at the
+// memory left, which the least room left for everything else covers.
+constexpr long kLayOutAlwaysAffordable = 1 << 16;
+
 // Text dragged in from elsewhere is copied: the pane or program that it comes
 // from keeps it, so that a drag never takes a line out of the other text.
 // Within one pane a drag moves the text, unless the user asks for a copy.
@@ -88,6 +94,9 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
                 if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
                     return;
                 const bool inserted = type & Sci::SC_MOD_BEFOREINSERT;
+                // An edit may make the line that could not be laid out
+                // shorter: the next paint tries again.
+                layoutFailed_ = false;
                 const bool committed = composition_.Note(inserted, position, length);
                 if (inserted)
                     NoteInsertion(position, length);
@@ -108,6 +117,8 @@ void TextArea::ShowDocument(void* document, std::size_t longestLine) {
     SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
     SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
     composition_.Clear();
+    layoutFailed_ = false;
+    toldLayoutFailed_ = false;
     // Code page, line end, read-only state and the UTF-16 line index belong
     // to the document.
     Send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
@@ -173,7 +184,9 @@ bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
         PaneDocumentLoader loader(*this, expectedBytes, marksLineBreaks);
         fill(loader);
         longestLine = loader.LongestLine();
-        document = loader.TakeDocument();
+        // A text refused is dropped with the loader, before anything shows.
+        if (!Affordable || Affordable(TextShape{loader.Lines(), longestLine}))
+            document = loader.TakeDocument();
     } catch (const std::bad_alloc&) {
         // Out of memory while decoding: the text stays as it was.
     }
@@ -230,6 +243,10 @@ long TextArea::BytePosition(int offset) const {
 // once, where counting along the last line would cost that line's length.
 int TextArea::Length() const {
     return LineOffset(Send(Sci::SCI_GETLINECOUNT));
+}
+
+int TextArea::LineCount() const {
+    return static_cast<int>(Send(Sci::SCI_GETLINECOUNT));
 }
 
 TextArea::LineViews TextArea::Lines() const {
@@ -459,7 +476,43 @@ void TextArea::paintEvent(QPaintEvent* event) {
         QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
         return;
     }
-    QsciScintillaBase::paintEvent(event);
+    if (!layoutFailed_ && !LongLineFits())
+        LayoutFailed();
+    if (!layoutFailed_) {
+        try {
+            QsciScintillaBase::paintEvent(event);
+            return;
+        } catch (const std::bad_alloc&) {
+            LayoutFailed();
+        }
+    }
+    // Laying out a line again would fail again, and a long one takes long.
+    QPainter(viewport()).fillRect(event->rect(), backColor_);
+}
+
+bool TextArea::LongLineFits() const {
+    const long first = Send(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long end =
+        std::min(first + Send(Sci::SCI_LINESONSCREEN) + 1, Send(Sci::SCI_GETLINECOUNT));
+    long longest = 0;
+    for (long line = first; line < end; ++line)
+        longest = std::max(longest, static_cast<long>(Send(Sci::SCI_LINELENGTH, line)));
+    return longest <= kLayOutAlwaysAffordable ||
+           LayOutFits(static_cast<std::uint64_t>(longest), MemoryRoom::Now());
+}
+
+void TextArea::LayoutFailed() {
+    layoutFailed_ = true;
+    if (std::exchange(toldLayoutFailed_, true))
+        return;
+    // Told once the paint is over: a handler may show a message.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (NoMemoryToShow)
+                NoMemoryToShow();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TextArea::IsEditable() const {

@@ -10,6 +10,7 @@
 #include "EditableText.h"
 #include "InputComposition.h"
 #include "TextEncoding.h"
+#include "TextMemoryCost.h"
 
 namespace platform {
 
@@ -61,7 +62,9 @@ public:
     bool SetText(QByteArrayView bytes, TextEncoding encoding);
     // Number of UTF-16 code units of Text().
     int Length() const;
+    // Allocates the views; throws std::bad_alloc when there is no memory for them.
     LineViews Lines() const;
+    int LineCount() const;
     // True when both texts hold the same characters.
     bool SameText(const TextArea& other) const;
     // Selects the characters from start up to end.
@@ -123,6 +126,13 @@ public:
     // text, only note that it changes. SetText raises it once the new text
     // is in.
     std::function<void()> TextChange;
+    // Asked with the shape of a new whole text before it replaces the text;
+    // false refuses it, and SetText then answers false. None takes every text.
+    std::function<bool(const TextShape&)> Affordable;
+    // Raised once for each whole text set when a line of it cannot be laid
+    // out on screen for lack of memory; the pane keeps its text but shows
+    // none of it until the text changes.
+    std::function<void()> NoMemoryToShow;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 
@@ -172,6 +182,13 @@ private:
     void ApplyAlignment();
     void UpdateDropAcceptance();
 
+    // Whether the longest line on screen can be laid out in the memory left:
+    // the editor component, which lays out a whole line, leaks what it was
+    // painting with when it runs out of memory.
+    bool LongLineFits() const;
+    // What to do when a paint cannot lay out a line for lack of memory.
+    void LayoutFailed();
+
     // The text being painted at once by Refresh, while others wait.
     static inline TextArea* refreshing_ = nullptr;
 
@@ -181,6 +198,8 @@ private:
     bool readOnly_ = false;
     bool bold_ = false;
     bool steadyCaret_ = false;
+    bool layoutFailed_ = false; // the last paint ran out of memory; the text has not changed since
+    bool toldLayoutFailed_ = false; // NoMemoryToShow was raised for the text set last
     int size_ = 0;
     int align_ = AlignDefault;
     int lineHeight_ = 1; // of every line, in pixels

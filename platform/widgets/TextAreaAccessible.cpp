@@ -3,10 +3,12 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "TextArea.h"
+#include "TextMemoryCost.h"
 
 namespace platform {
 
@@ -33,6 +35,19 @@ QString AccessibleText(QString text) {
 
 QString AccessibleText(const char* bytes, long length) {
     return AccessibleText(QString::fromUtf8(bytes, length));
+}
+
+// Answers up to this many code units are given without a look at the memory
+// left, which the least room left for everything else covers.
+constexpr int kAnswerAlwaysGiven = 1 << 20;
+
+// The end of the longest answer from start towards end that fits in the
+// memory left: one that asks for a whole huge text gets what fits.
+int EndThatFits(int start, int end) {
+    if (end - start <= kAnswerAlwaysGiven)
+        return end;
+    const std::uint64_t fits = AnswerUnitsThatFit(MemoryRoom::Now());
+    return static_cast<int>(std::min<std::uint64_t>(end, std::uint64_t(start) + fits));
 }
 
 QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object) {
@@ -276,7 +291,7 @@ int TextAreaAccessible::characterCount() const {
 
 QString TextAreaAccessible::text(int startOffset, int endOffset) const {
     const int start = Clamped(startOffset);
-    const int end = Clamped(endOffset);
+    const int end = EndThatFits(start, Clamped(endOffset));
     if (start >= end)
         return QString();
     const long from = positions_->Position(start);
@@ -284,7 +299,11 @@ QString TextAreaAccessible::text(int startOffset, int endOffset) const {
     if (length <= 0)
         return QString();
     const auto* bytes = reinterpret_cast<const char*>(Send(Sci::SCI_GETRANGEPOINTER, from, length));
-    return AccessibleText(bytes, length);
+    try {
+        return AccessibleText(bytes, length);
+    } catch (const std::bad_alloc&) {
+        return QString(); // nothing rather than an end
+    }
 }
 
 int TextAreaAccessible::CharacterStart(int offset) const {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QMutex>
 #include <QThread>
 #include <QTemporaryDir>
@@ -493,6 +494,15 @@ void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
     RunningProgram first;
     QCOMPARE(first.StartOutcome(), Outcome::Receiving);
 
+    // The sanitizer build checks an object's type at the first member call
+    // made on its type through a pipe of its own, which it cannot open while
+    // no descriptor is left, and would then report a sound object: the types
+    // that are called on while descriptors run short are called on before.
+    QLocalSocket sender;
+    sender.abort();
+    const FileDescriptor watched(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    QSocketNotifier(watched.Get(), QSocketNotifier::Read).setEnabled(false);
+
     // Use up this process's file descriptors, all but one for the sender.
     rlimit saved;
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -506,7 +516,6 @@ void TestHandOver::keepsReceivingAfterRunningOutOfFileDescriptors() {
     ::close(filler.back());
     filler.pop_back();
 
-    QLocalSocket sender;
     sender.connectToServer(DocumentHandOver::SocketPath());
     const bool connected = sender.waitForConnected(1000);
     sender.write(DocumentHandOver::Message(items({"/while-short"})));
