@@ -27,7 +27,6 @@ public:
     int HasMenu() const { return hasMenu_; }
     void SetHasMenu(int kind);
     void AddRow(const QString& text);
-    void DeleteAllRows();
     int ListCount() const { return static_cast<int>(rows_.size()); }
     // The text of a menu row; empty for a row that does not exist.
     QString List(int row) const;
