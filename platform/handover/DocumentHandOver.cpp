@@ -173,7 +173,7 @@ DocumentHandOver::Outcome DocumentHandOver::ListenOrReach(const QString& socket,
         delete listener;
         return Outcome::Alone;
     }
-    listener->Accepted = [this](QLocalSocket* connection) { Receive(connection); };
+    listener->Accepted.Set([this](QLocalSocket* connection) { Receive(connection); });
     return Outcome::Receiving;
 }
 

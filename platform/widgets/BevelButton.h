@@ -2,9 +2,9 @@
 
 #include <QStringList>
 #include <QToolButton>
-#include <functional>
 
 #include "Control.h"
+#include "SingleListener.h"
 
 class QMenu;
 
@@ -35,7 +35,7 @@ public:
     void SetMenuValue(int row) { menuValue_ = row; }
 
     // Raised by a click on a button without menu, or when the user picks a row.
-    std::function<void()> Action;
+    SingleListener<void()> Action;
 
 private:
     void ApplyFont();
