@@ -31,9 +31,8 @@ int main(int argc, char* argv[]) {
         ReleaseCachedGlobals();
         return EXIT_SUCCESS;
     }
-    handOver.OpenDocument = [&app](const platform::FolderItem& item) {
-        app->Event_OpenDocument(item);
-    };
+    handOver.OpenDocument.Set(
+        [&app](const platform::FolderItem& item) { app->Event_OpenDocument(item); });
     int status = EXIT_FAILURE;
     try {
         _ApplicationAddMenuHandlers();

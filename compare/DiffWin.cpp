@@ -99,10 +99,9 @@ void DiffWin::_CreateControls0() {
     winBack_ = NewControl<platform::Rectangle>(QStringLiteral("WinBack"));
     PlaceControl(winBack_, 2, 2, 668, 496, LockLeft | LockTop | LockRight | LockBottom, nullptr, 0);
     SetRectangle(winBack_, QColor(0xE8, 0xE8, 0xE8), kBlack);
-    winBack_->Open = [this] { WinBack_Open(winBack_); };
-    winBack_->DropObject = [this](platform::DragItem& obj, int action) {
-        WinBack_DropObject(winBack_, obj, action);
-    };
+    winBack_->Open.Set([this] { WinBack_Open(winBack_); });
+    winBack_->DropObject.Set(
+        [this](platform::DragItem& obj, int action) { WinBack_DropObject(winBack_, obj, action); });
 
     const QString paneTexts[2] = {DefaultTextA(), DefaultTextB()};
     const int paneLefts[2] = {20, 365};
@@ -113,24 +112,24 @@ void DiffWin::_CreateControls0() {
         txtBox_[i] = pane;
         PlaceControl(pane, paneLefts[i], 59, 287, 402, paneLocks[i], winBack_, i);
         SetPane(pane, paneTexts[i]);
-        pane->Open = [this, pane] { txtBox_Open(pane); };
-        pane->DropObject = [this, pane](platform::DragItem& obj, int action) {
+        pane->Open.Set([this, pane] { txtBox_Open(pane); });
+        pane->DropObject.Set([this, pane](platform::DragItem& obj, int action) {
             txtBox_DropObject(pane, obj, action);
-        };
-        pane->TextChange = [this, pane] { txtBox_TextChange(pane); };
-        pane->Affordable = [this, pane](const platform::TextShape& shape) {
+        });
+        pane->TextChange.Set([this, pane] { txtBox_TextChange(pane); });
+        pane->Affordable.Set([this, pane](const platform::TextShape& shape) {
             return txtBox_Affordable(pane, shape);
-        };
-        pane->NoMemoryToShow = [this, pane] { txtBox_NoMemoryToShow(pane); };
+        });
+        pane->NoMemoryToShow.Set([this, pane] { txtBox_NoMemoryToShow(pane); });
     }
 
     diffCanvas_ = NewControl<platform::Canvas>(QStringLiteral("diffCanvas"));
     PlaceControl(diffCanvas_, 306, 59, 60, 402, LockTop | LockBottom, winBack_, 2);
     diffCanvas_->SetAcceptFocus(false);
     diffCanvas_->SetAcceptTabs(false);
-    diffCanvas_->MouseWheel = [this](int x, int y, int deltaX, int deltaY) {
+    diffCanvas_->MouseWheel.Set([this](int x, int y, int deltaX, int deltaY) {
         return diffCanvas_MouseWheel(diffCanvas_, x, y, deltaX, deltaY);
-    };
+    });
 
     btnsBack_ = NewControl<platform::Rectangle>(QStringLiteral("BtnsBack"));
     PlaceControl(btnsBack_, 274, 469, 124, 22, LockBottom, winBack_, 3);
@@ -139,22 +138,22 @@ void DiffWin::_CreateControls0() {
     nextBtn_ = NewControl<platform::BevelButton>(QStringLiteral("NextBtn"));
     PlaceControl(nextBtn_, 335, 471, 30, 18, LockBottom, btnsBack_, 0);
     SetNavigationButton(nextBtn_, QStringLiteral("Next"), QStringLiteral("次の差分へ"));
-    nextBtn_->Action = [this] { NextBtn_Action(nextBtn_); };
+    nextBtn_->Action.Set([this] { NextBtn_Action(nextBtn_); });
 
     prevBtn_ = NewControl<platform::BevelButton>(QStringLiteral("PrevBtn"));
     PlaceControl(prevBtn_, 306, 471, 30, 18, LockBottom, btnsBack_, 1);
     SetNavigationButton(prevBtn_, QStringLiteral("Prev"), QStringLiteral("前の差分へ"));
-    prevBtn_->Action = [this] { PrevBtn_Action(prevBtn_); };
+    prevBtn_->Action.Set([this] { PrevBtn_Action(prevBtn_); });
 
     topBtn_ = NewControl<platform::BevelButton>(QStringLiteral("TopBtn"));
     PlaceControl(topBtn_, 277, 471, 30, 18, LockBottom, btnsBack_, 2);
     SetNavigationButton(topBtn_, QStringLiteral("Top"), QStringLiteral("先頭へ"));
-    topBtn_->Action = [this] { TopBtn_Action(topBtn_); };
+    topBtn_->Action.Set([this] { TopBtn_Action(topBtn_); });
 
     btmBtn_ = NewControl<platform::BevelButton>(QStringLiteral("BtmBtn"));
     PlaceControl(btmBtn_, 364, 471, 30, 18, LockBottom, btnsBack_, 3);
     SetNavigationButton(btmBtn_, QStringLiteral("Btm"), QStringLiteral("末尾へ"));
-    btmBtn_->Action = [this] { BtmBtn_Action(btmBtn_); };
+    btmBtn_->Action.Set([this] { BtmBtn_Action(btmBtn_); });
 
     // The left title group; the right one follows the colour keys.
     auto makeTitleGroup = [this](int i, int left, int tabIndex) {
@@ -172,7 +171,7 @@ void DiffWin::_CreateControls0() {
             titleBox(i)->setAccessibleName(title);
         };
         nameThePane();
-        titleBox_[i]->TextChange = nameThePane;
+        titleBox_[i]->TextChanged.Set(nameThePane);
 
         platform::BevelButton* menu =
             NewControl<platform::BevelButton>(QStringLiteral("TEBmenu"), i);
@@ -180,8 +179,8 @@ void DiffWin::_CreateControls0() {
         PlaceControl(menu, left + 101, 34, 185, 22, LockNone, titleBack_[i], 1);
         menu->SetHasMenu(platform::BevelButton::PopupMenu);
         menu->SetCaption(QStringLiteral("Untitled"));
-        menu->Open = [this, menu] { TEBmenu_Open(menu); };
-        menu->Action = [this, menu] { TEBmenu_Action(menu); };
+        menu->Open.Set([this, menu] { TEBmenu_Open(menu); });
+        menu->Action.Set([this, menu] { TEBmenu_Action(menu); });
 
         TEBack_[i] = NewControl<platform::Rectangle>(QStringLiteral("TEBack"), i);
         PlaceControl(TEBack_[i], left + 1, 34, 100, 22, LockNone, titleBack_[i], 2);
@@ -221,17 +220,17 @@ void DiffWin::_CreateControls0() {
     timer1_ = new platform::Timer(this, QStringLiteral("Timer1"));
     timer1_->SetPeriod(100);
     timer1_->SetMode(platform::Timer::ModeMultiple);
-    timer1_->Action = [this] { Timer1_Action(timer1_); };
+    timer1_->Action.Set([this] { Timer1_Action(timer1_); });
 
     timer2_ = new platform::Timer(this, QStringLiteral("Timer2"));
     timer2_->SetPeriod(500);
     timer2_->SetMode(platform::Timer::ModeOff);
-    timer2_->Action = [this] { Timer2_Action(timer2_); };
+    timer2_->Action.Set([this] { Timer2_Action(timer2_); });
 
     timer3_ = new platform::Timer(this, QStringLiteral("Timer3"));
     timer3_->SetPeriod(5000);
     timer3_->SetMode(platform::Timer::ModeOff);
-    timer3_->Action = [this] { Timer3_Action(timer3_); };
+    timer3_->Action.Set([this] { Timer3_Action(timer3_); });
 }
 
 void DiffWin::AddMenuHandlers() {

@@ -64,7 +64,7 @@ void AboutWindow::_CreateControls0() {
     canvas1_->SetAcceptFocus(true);
     canvas1_->SetAcceptTabs(true);
     canvas1_->SetTabIndex(0);
-    canvas1_->KeyDown = [this](const QString& key) { return Canvas1_KeyDown(canvas1_, key); };
+    canvas1_->KeyDown.Set([this](const QString& key) { return Canvas1_KeyDown(canvas1_, key); });
 
     appNameTxt_ = NewLabel(QStringLiteral("AppNameTxt"), 115, 162, 150, 30, nullptr);
     appNameTxt_->SetTextSize(24);
@@ -72,7 +72,7 @@ void AboutWindow::_CreateControls0() {
 
     verText_ = NewLabel(QStringLiteral("VerText"), 115, 193, 150, 20, nullptr);
     verText_->SetText(QStringLiteral("Version ###"));
-    verText_->Open = [this] { VerText_Open(verText_); };
+    verText_->Open.Set([this] { VerText_Open(verText_); });
 
     label1_ = NewLabel(QStringLiteral("Label1"), 74, 283, 232, 30, nullptr);
     label1_->SetTextSize(10);

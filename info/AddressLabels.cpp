@@ -35,12 +35,12 @@ bool AddressLabels::MailText_MouseDown(platform::Label* me, int, int) {
 
 void AddressLabels::SetUpURLText(platform::Label* label) {
     SetAddressLook(label);
-    label->MouseEnter = [this, label] { URLText_MouseEnter(label); };
-    label->MouseDown = [this, label](int x, int y) { return URLText_MouseDown(label, x, y); };
+    label->MouseEnter.Set([this, label] { URLText_MouseEnter(label); });
+    label->MouseDown.Set([this, label](int x, int y) { return URLText_MouseDown(label, x, y); });
 }
 
 void AddressLabels::SetUpMailText(platform::Label* label) {
     SetAddressLook(label);
-    label->MouseEnter = [this, label] { MailText_MouseEnter(label); };
-    label->MouseDown = [this, label](int x, int y) { return MailText_MouseDown(label, x, y); };
+    label->MouseEnter.Set([this, label] { MailText_MouseEnter(label); });
+    label->MouseDown.Set([this, label](int x, int y) { return MailText_MouseDown(label, x, y); });
 }

@@ -15,7 +15,7 @@ public:
     bool Decode(QByteArrayView chunk, bool last, QString& text) override;
 
 private:
-    void readByte(unsigned char byte, QChar*& out);
+    void ReadByte(unsigned char byte, QChar*& out);
 
     const JisCharacterSet& jisX0208_ = JisCharacterSet::X0208();
     const JisCharacterSet& jisX0212_ = JisCharacterSet::X0212();

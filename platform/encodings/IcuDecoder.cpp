@@ -21,10 +21,10 @@ IcuDecoder::IcuDecoder(const char* name) {
     converter_.reset(ucnv_open(name, &error));
     if (U_FAILURE(error))
         qFatal("ICU has no converter for %s: %s", name, u_errorName(error));
-    ucnv_setToUCallBack(converter_.get(), writeReplacement, this, nullptr, nullptr, &error);
+    ucnv_setToUCallBack(converter_.get(), WriteReplacement, this, nullptr, nullptr, &error);
 }
 
-void IcuDecoder::writeReplacement(const void* context, UConverterToUnicodeArgs* args, const char*,
+void IcuDecoder::WriteReplacement(const void* context, UConverterToUnicodeArgs* args, const char*,
                                   int32_t, UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) // reset, close or clone: nothing to write
         return;

@@ -37,7 +37,7 @@ private:
         void operator()(UConverter* converter) const { ucnv_close(converter); }
     };
 
-    static void writeReplacement(const void* context, UConverterToUnicodeArgs* args,
+    static void WriteReplacement(const void* context, UConverterToUnicodeArgs* args,
                                  const char* codeUnits, int32_t length,
                                  UConverterCallbackReason reason, UErrorCode* error);
 

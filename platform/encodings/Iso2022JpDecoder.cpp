@@ -15,14 +15,14 @@ constexpr QChar kReplacement = u'\uFFFD';
 constexpr qsizetype kLongestEscape = 8;
 
 // The converter takes the bytes between these as they are.
-bool endsTextRun(char byte) {
+bool EndsTextRun(char byte) {
     return byte == kEscape || byte == '\r' || byte == '\n' || byte == kShiftOut || byte == kShiftIn;
 }
 
 // ESC ( F and ESC $ ( F designate G0; ESC ) F, ESC * F, ESC + F and their
 // 96-character forms ESC - F, ESC . F, ESC / F designate G1, G2 and G3, as
 // do the same after ESC $. `escape` is a complete escape sequence.
-bool designatesOtherThanG0(QByteArrayView escape) {
+bool DesignatesOtherThanG0(QByteArrayView escape) {
     const char intermediate = escape.size() > 3 && escape[1] == '$' ? escape[2] : escape[1];
     return intermediate >= ')' && intermediate <= '/' && intermediate != ',';
 }
@@ -34,7 +34,7 @@ struct EscapeScan {
     qsizetype length; // the bytes that belong to it
 };
 
-EscapeScan scanEscape(QByteArrayView bytes) {
+EscapeScan ScanEscape(QByteArrayView bytes) {
     qsizetype at = 1;
     while (at < bytes.size() && at < kLongestEscape && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
         ++at;
@@ -62,21 +62,21 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
     while (at < chunk.size()) {
         const char byte = chunk[at];
         if (byte == '\r' || byte == '\n') {
-            if (!endLine(byte, text))
+            if (!EndLine(byte, text))
                 return false;
             ++at;
         } else if (byte == kShiftOut || byte == kShiftIn) {
-            dropCutCharacter(text);
+            DropCutCharacter(text);
             text.append(QLatin1Char(byte));
             ++at;
         } else if (byte == kEscape) {
-            const EscapeScan escape = scanEscape(chunk.sliced(at));
+            const EscapeScan escape = ScanEscape(chunk.sliced(at));
             if (escape.kind == EscapeScan::Cut && !last) {
                 escape_ = chunk.sliced(at).toByteArray();
                 return true;
             }
             bool known = false;
-            if (!decodeEscape(chunk.sliced(at, escape.length), escape.kind == EscapeScan::Complete,
+            if (!DecodeEscape(chunk.sliced(at, escape.length), escape.kind == EscapeScan::Complete,
                               known, text))
                 return false;
             // The bytes after an ESC that starts no known sequence are text
@@ -84,7 +84,7 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
             at += known ? escape.length : 1;
         } else {
             qsizetype end = at + 1;
-            while (end < chunk.size() && !endsTextRun(chunk[end]))
+            while (end < chunk.size() && !EndsTextRun(chunk[end]))
                 ++end;
             if (twoByteSet_ != nullptr)
                 twoByteSet_->Decode(chunk.sliced(at, end - at), false, text);
@@ -94,7 +94,7 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
         }
     }
     if (last) {
-        dropCutCharacter(text);
+        DropCutCharacter(text);
         twoByteSet_ = nullptr;
         designation_.clear();
         return converter_.Decode(QByteArrayView(), true, text);
@@ -106,10 +106,10 @@ bool Iso2022JpDecoder::Decode(QByteArrayView chunk, bool last, QString& text) {
 // does any designation of another set, which nothing here shows; anything
 // else is not known (`known` false): it shows as one U+FFFD and keeps the set
 // in force.
-bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, bool& known,
+bool Iso2022JpDecoder::DecodeEscape(QByteArrayView escape, bool complete, bool& known,
                                     QString& text) {
-    dropCutCharacter(text);
-    known = complete && designatesOtherThanG0(escape);
+    DropCutCharacter(text);
+    known = complete && DesignatesOtherThanG0(escape);
     if (known)
         return true;
     if (complete) {
@@ -120,7 +120,7 @@ bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, bool& 
             converter_.TakeRefusedEscape() || converter_.HasPending() || text.size() != before;
         if (!refused) {
             known = true;
-            twoByteSet_ = twoByteSetDesignatedBy(escape);
+            twoByteSet_ = TwoByteSetDesignatedBy(escape);
             designation_ = escape.toByteArray();
             return true;
         }
@@ -138,7 +138,7 @@ bool Iso2022JpDecoder::decodeEscape(QByteArrayView escape, bool complete, bool& 
 // every other set. ESC & @ announces that the designation after it is of the
 // 1990 revision, which has the same table; ICU takes a bare one for a
 // designation of JIS X 0208, so it is read as one here too.
-Iso2022JpDecoder::JisSetDecoder* Iso2022JpDecoder::twoByteSetDesignatedBy(QByteArrayView escape) {
+Iso2022JpDecoder::JisSetDecoder* Iso2022JpDecoder::TwoByteSetDesignatedBy(QByteArrayView escape) {
     if (escape == QByteArrayView("\x1b$@") || escape == QByteArrayView("\x1b$B") ||
         escape == QByteArrayView("\x1b&@"))
         return &jisX0208_;
@@ -149,8 +149,8 @@ Iso2022JpDecoder::JisSetDecoder* Iso2022JpDecoder::twoByteSetDesignatedBy(QByteA
 
 // The end of the input ends a character cut short and returns the converter
 // to ASCII, which is what a line end does.
-bool Iso2022JpDecoder::endLine(char lineEnd, QString& text) {
-    dropCutCharacter(text);
+bool Iso2022JpDecoder::EndLine(char lineEnd, QString& text) {
+    DropCutCharacter(text);
     if (!converter_.Decode(QByteArrayView(), true, text))
         return false;
     text.append(QLatin1Char(lineEnd));
@@ -161,7 +161,7 @@ bool Iso2022JpDecoder::endLine(char lineEnd, QString& text) {
 
 // The first byte of a two-byte character that an escape sequence, a line end
 // or the end of the text cuts short becomes U+FFFD.
-void Iso2022JpDecoder::dropCutCharacter(QString& text) {
+void Iso2022JpDecoder::DropCutCharacter(QString& text) {
     if (twoByteSet_ != nullptr)
         twoByteSet_->Decode(QByteArrayView(), true, text);
     if (!converter_.HasPending())

@@ -26,11 +26,11 @@ public:
     bool Decode(QByteArrayView chunk, bool last, QString& text) override;
 
 private:
-    bool decodeEscape(QByteArrayView escape, bool complete, bool& known, QString& text);
-    bool endLine(char lineEnd, QString& text);
-    void dropCutCharacter(QString& text);
+    bool DecodeEscape(QByteArrayView escape, bool complete, bool& known, QString& text);
+    bool EndLine(char lineEnd, QString& text);
+    void DropCutCharacter(QString& text);
     using JisSetDecoder = PairedByteDecoder<JisCharacterSet>;
-    JisSetDecoder* twoByteSetDesignatedBy(QByteArrayView escape);
+    JisSetDecoder* TwoByteSetDesignatedBy(QByteArrayView escape);
 
     // Reads the escape sequences, and the text while no two-byte set is in
     // force.

@@ -8,7 +8,7 @@ namespace {
 
 // Rows 9-15 and 85-94 hold nothing in JIS X 0208; vendors put their own
 // characters there (NEC's row 13, IBM's kanji, user-defined characters).
-bool isJisX0208Row(int row) {
+bool IsJisX0208Row(int row) {
     return (row >= 1 && row <= 8) || (row >= 16 && row <= 84);
 }
 
@@ -50,7 +50,7 @@ JisCharacterSet::Decoded(const char* converter,
 const JisCharacterSet& JisCharacterSet::X0208() {
     static const JisCharacterSet set = [] {
         JisCharacterSet standard = Decoded("ibm-943_P130-1999", [](int row, int cell) {
-            if (!isJisX0208Row(row))
+            if (!IsJisX0208Row(row))
                 return QByteArray();
             const ShiftJisTable::BytePair pair = ShiftJisTable::PairOf(row, cell);
             const char bytes[] = {char(pair.lead), char(pair.trail)};

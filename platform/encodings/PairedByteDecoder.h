@@ -24,7 +24,7 @@ public:
 
     bool Decode(QByteArrayView chunk, bool last, QString& text) override {
         DecodeByteByByte(
-            chunk, text, [this](unsigned char byte, QChar*& out) { readByte(byte, out); },
+            chunk, text, [this](unsigned char byte, QChar*& out) { ReadByte(byte, out); },
             [this, last](QChar*& out) {
                 if (last && lead_ != 0) {
                     *out++ = kReplacement;
@@ -37,7 +37,7 @@ public:
 private:
     static constexpr char16_t kReplacement = u'\uFFFD';
 
-    void readByte(unsigned char byte, QChar*& out) {
+    void ReadByte(unsigned char byte, QChar*& out) {
         if (lead_ != 0) {
             const unsigned char lead = std::exchange(lead_, 0);
             if (table_.IsTrail(byte)) {

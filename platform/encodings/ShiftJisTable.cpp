@@ -31,7 +31,7 @@ constexpr char16_t kMacDash = u'\u2014';
 // ICU's table is taken byte by byte, except for bytes below 0x80: IBM's
 // tables swap control bytes (0x1A, 0x1C, 0x7F) and the standard one reads
 // 0x5C and 0x7E as yen sign and overline.
-void ShiftJisTable::readSingles(IcuDecoder& decoder) {
+void ShiftJisTable::ReadSingles(IcuDecoder& decoder) {
     for (int byte = 0; byte < 256; ++byte) {
         const char single = char(byte);
         singles_[byte] = byte < 0x80    ? char16_t(byte)
@@ -40,16 +40,16 @@ void ShiftJisTable::readSingles(IcuDecoder& decoder) {
     }
 }
 
-ShiftJisTable ShiftJisTable::fromIcu(const char* converterName) {
+ShiftJisTable ShiftJisTable::FromIcu(const char* converterName) {
     IcuDecoder decoder(converterName);
     ShiftJisTable table;
-    table.readSingles(decoder);
+    table.ReadSingles(decoder);
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
         if (!IsLead(lead))
             continue;
         for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
             const char pair[] = {char(lead), char(trail)};
-            table.pairs_[pairIndex(lead, trail)] =
+            table.pairs_[PairIndex(lead, trail)] =
                 IsTrail(trail) ? decoder.DecodeAlone(QByteArrayView(pair, 2)) : kReplacement;
         }
     }
@@ -62,13 +62,13 @@ const ShiftJisTable& ShiftJisTable::Standard() {
     static const ShiftJisTable table = [] {
         ShiftJisTable standard;
         IcuDecoder decoder("ibm-943_P130-1999");
-        standard.readSingles(decoder);
+        standard.ReadSingles(decoder);
         standard.pairs_.fill(kReplacement);
         const JisCharacterSet& jis = JisCharacterSet::X0208();
         for (int row = 1; row <= JisCharacterSet::kSize; ++row) {
             for (int cell = 1; cell <= JisCharacterSet::kSize; ++cell) {
                 const BytePair pair = PairOf(row, cell);
-                standard.pairs_[pairIndex(pair.lead, pair.trail)] = jis.Cell(row, cell);
+                standard.pairs_[PairIndex(pair.lead, pair.trail)] = jis.Cell(row, cell);
             }
         }
         return standard;
@@ -81,7 +81,7 @@ const ShiftJisTable& ShiftJisTable::MacJapanese() {
         ShiftJisTable mac = Standard();
         for (const SingleMapping& single : kMacSingles)
             mac.singles_[single.byte] = single.character;
-        mac.pairs_[pairIndex(kDashLead, kDashTrail)] = kMacDash;
+        mac.pairs_[PairIndex(kDashLead, kDashTrail)] = kMacDash;
         return mac;
     }();
     return table;
@@ -89,7 +89,7 @@ const ShiftJisTable& ShiftJisTable::MacJapanese() {
 
 const ShiftJisTable& ShiftJisTable::Windows() {
     static const ShiftJisTable table = [] {
-        ShiftJisTable windows = fromIcu("windows-31j");
+        ShiftJisTable windows = FromIcu("windows-31j");
         for (const SingleMapping& single : kWindowsSingles)
             windows.singles_[single.byte] = single.character;
         return windows;

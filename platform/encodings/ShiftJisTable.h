@@ -50,7 +50,7 @@ public:
     // The character of a lead byte and a trail byte; U+FFFD for a pair that
     // stands for none.
     char16_t Pair(unsigned char lead, unsigned char trail) const {
-        return pairs_[pairIndex(lead, trail)];
+        return pairs_[PairIndex(lead, trail)];
     }
 
 private:
@@ -59,12 +59,12 @@ private:
     static constexpr unsigned char kLastTrail = 0xFC;
     static constexpr int kTrailCount = kLastTrail - kFirstTrail + 1;
 
-    static int pairIndex(unsigned char lead, unsigned char trail) {
+    static int PairIndex(unsigned char lead, unsigned char trail) {
         const int leadIndex = lead < 0xA0 ? lead - 0x81 : lead - 0xC1;
         return leadIndex * kTrailCount + (trail - kFirstTrail);
     }
-    static ShiftJisTable fromIcu(const char* converterName);
-    void readSingles(IcuDecoder& decoder);
+    static ShiftJisTable FromIcu(const char* converterName);
+    void ReadSingles(IcuDecoder& decoder);
 
     std::array<char16_t, 256> singles_{};
     std::array<char16_t, kLeadCount * kTrailCount> pairs_{};

@@ -22,16 +22,16 @@ constexpr qint64 kMaxRoom = qint64(2) << 30;
 
 bool namedPipesOpenForTesting = false;
 
-bool isReadableKind(const struct stat& status) {
+bool IsReadableKind(const struct stat& status) {
     return S_ISREG(status.st_mode) || (namedPipesOpenForTesting && S_ISFIFO(status.st_mode));
 }
 
-BinaryStream::OpenFailure failureOfKind(const struct stat& status) {
+BinaryStream::OpenFailure FailureOfKind(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? BinaryStream::OpenFailure::Folder
                                    : BinaryStream::OpenFailure::NotAFile;
 }
 
-BinaryStream::OpenFailure failureOfError(int error) {
+BinaryStream::OpenFailure FailureOfError(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -60,18 +60,18 @@ std::unique_ptr<BinaryStream> BinaryStream::OpenForReading(const QByteArray& pat
     // Look before opening: opening a device can have effects of its own.
     struct stat status;
     if (::stat(path.constData(), &status) != 0)
-        return fail(failureOfError(errno));
-    if (!isReadableKind(status))
-        return fail(failureOfKind(status));
+        return fail(FailureOfError(errno));
+    if (!IsReadableKind(status))
+        return fail(FailureOfKind(status));
     // The path may have changed in between: O_NONBLOCK keeps the open of a
     // named pipe from waiting for a writer, and the opened file is checked.
     FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
-        return fail(failureOfError(errno));
+        return fail(FailureOfError(errno));
     if (::fstat(file.Get(), &status) != 0)
-        return fail(failureOfError(errno));
-    if (!isReadableKind(status))
-        return fail(failureOfKind(status));
+        return fail(FailureOfError(errno));
+    if (!IsReadableKind(status))
+        return fail(FailureOfKind(status));
     ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     try {
         return std::unique_ptr<BinaryStream>(

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // The current folder's path, or empty when it cannot be told (it was removed).
-QByteArray currentFolder() {
+QByteArray CurrentFolder() {
     char* folder = ::getcwd(nullptr, 0);
     if (folder == nullptr)
         return QByteArray();
@@ -28,7 +28,7 @@ FolderItem::FolderItem(const QByteArray& path) : path_(path) {
         path_.clear();
     if (path_.isEmpty() || path_.startsWith('/'))
         return;
-    const QByteArray folder = currentFolder();
+    const QByteArray folder = CurrentFolder();
     if (!folder.isEmpty())
         path_ = folder + (folder.endsWith('/') ? "" : "/") + path_;
 }

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // ":0" and ":0.0" name the same display.
-QByteArray x11Display() {
+QByteArray X11Display() {
     QByteArray display = qgetenv("DISPLAY");
     const qsizetype colon = display.lastIndexOf(':');
     const qsizetype dot = display.lastIndexOf('.');
@@ -21,7 +21,7 @@ QByteArray x11Display() {
     return display;
 }
 
-QByteArray waylandDisplay() {
+QByteArray WaylandDisplay() {
     const QByteArray display = qgetenv("WAYLAND_DISPLAY");
     return display.isEmpty() ? QByteArrayLiteral("wayland-0") : display;
 }
@@ -30,8 +30,8 @@ QByteArray waylandDisplay() {
 
 QString DisplaySessionName() {
     QByteArray identity = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-                              ? "wayland:" + waylandDisplay()
-                              : "x11:" + x11Display();
+                              ? "wayland:" + WaylandDisplay()
+                              : "x11:" + X11Display();
     const QByteArray session = qgetenv("XDG_SESSION_ID");
     if (!session.isEmpty())
         identity += "\nsession:" + session;

@@ -50,7 +50,7 @@ constexpr int kReceiveTimeoutMs = 10000;
 // What Qt may read ahead of us from one connection.
 constexpr qint64 kReadBufferSize = 64 * 1024;
 
-bool lockWithin(QLockFile& lock, int timeoutMs) {
+bool LockWithin(QLockFile& lock, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
@@ -67,7 +67,7 @@ struct HandOver {
 };
 
 // The fields of a whole payload; none when anything about it is wrong.
-std::optional<HandOver> decodePayload(QByteArrayView payload) {
+std::optional<HandOver> DecodePayload(QByteArrayView payload) {
     const qsizetype tokenEnd = payload.indexOf('\0');
     if (tokenEnd < 0 || !payload.endsWith('\0'))
         return std::nullopt;
@@ -91,7 +91,7 @@ struct Reading {
     HandOver handOver; // of a whole message
 };
 
-Reading readMessage(QByteArrayView received) {
+Reading ReadMessage(QByteArrayView received) {
     if (!kTag.startsWith(received.first(std::min(received.size(), kTag.size()))))
         return {Reading::Malformed, {}};
     if (received.size() < kHeaderSize)
@@ -101,7 +101,7 @@ Reading readMessage(QByteArrayView received) {
         return {Reading::Malformed, {}};
     if (received.size() < kHeaderSize + qsizetype(length))
         return {Reading::Partial, {}};
-    std::optional<HandOver> handOver = decodePayload(received.sliced(kHeaderSize));
+    std::optional<HandOver> handOver = DecodePayload(received.sliced(kHeaderSize));
     if (!handOver)
         return {Reading::Malformed, {}};
     return {Reading::Whole, *handOver};
@@ -161,7 +161,7 @@ DocumentHandOver::Outcome DocumentHandOver::ListenOrReach(const QString& socket,
     // the first to find nobody listening takes the socket. The lock is not
     // held while waiting for another program.
     QLockFile lock(socket + QStringLiteral(".lock"));
-    if (!lockWithin(lock, kLockTimeoutMs))
+    if (!LockWithin(lock, kLockTimeoutMs))
         return Outcome::Alone;
     LocalConnection found = ConnectLocal(socket);
     running = std::move(found.socket);
@@ -174,7 +174,7 @@ DocumentHandOver::Outcome DocumentHandOver::ListenOrReach(const QString& socket,
         delete listener;
         return Outcome::Alone;
     }
-    listener->Accepted = [this](QLocalSocket* connection) { Receive(connection); };
+    listener->Accepted.Set([this](QLocalSocket* connection) { Receive(connection); });
     return Outcome::Receiving;
 }
 
@@ -215,7 +215,7 @@ void DocumentHandOver::Receive(QLocalSocket* connection) {
         }
         heldBytes_ += more.size();
         *received += more;
-        const Reading reading = readMessage(*received);
+        const Reading reading = ReadMessage(*received);
         if (reading.state == Reading::Partial)
             return;
         if (reading.state == Reading::Malformed) {

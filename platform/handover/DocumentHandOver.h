@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QList>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 #include "FolderItem.h"
+#include "SingleListener.h"
 
 class QLocalSocket;
 class QWidget;
@@ -58,7 +58,7 @@ public:
     void SetWindow(QWidget* window);
 
     // Raised with each file handed over.
-    std::function<void(const FolderItem&)> OpenDocument;
+    SingleListener<void(const FolderItem&)> OpenDocument;
 
     // The socket through which later starts on this display reach the
     // receiving program; empty when there is no private runtime folder.

@@ -2,8 +2,9 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <sys/types.h>
+
+#include "SingleListener.h"
 
 class QLocalSocket;
 class QSocketNotifier;
@@ -26,7 +27,7 @@ public:
     bool Listen(const QString& path);
 
     // Raised with each connection taken, a child of the listener.
-    std::function<void(QLocalSocket*)> Accepted;
+    SingleListener<void(QLocalSocket*)> Accepted;
 
 private:
     void AcceptPending();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr qsizetype kMaxTokenSize = 512;
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -24,13 +24,13 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-xcb_window_t rootOf(xcb_connection_t* connection) {
+xcb_window_t RootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // The time of the user's action that started the other program, which a
 // start-up ID carries at its end as "_TIME" and a number.
-std::optional<xcb_timestamp_t> launchTime(const QByteArray& startupId) {
+std::optional<xcb_timestamp_t> LaunchTime(const QByteArray& startupId) {
     const qsizetype at = startupId.lastIndexOf("_TIME");
     if (at < 0)
         return std::nullopt;
@@ -47,13 +47,13 @@ std::optional<xcb_timestamp_t> launchTime(const QByteArray& startupId) {
 // connection of our own: the program's connection delivers its events to
 // Qt. A start without a start-up ID was asked for just now, typically from
 // a terminal.
-xcb_timestamp_t serverTimeNow() {
+xcb_timestamp_t ServerTimeNow() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     xcb_timestamp_t time = XCB_CURRENT_TIME;
     if (xcb_connection_has_error(connection) == 0) {
         const xcb_window_t window = xcb_generate_id(connection);
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, rootOf(connection), 0, 0, 1, 1,
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, RootOf(connection), 0, 0, 1, 1,
                           0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                           &events);
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME,
@@ -72,29 +72,29 @@ xcb_timestamp_t serverTimeNow() {
     return time;
 }
 
-void sendToRoot(xcb_connection_t* connection, uint32_t mask, xcb_client_message_event_t& event) {
-    xcb_send_event(connection, 0, rootOf(connection), mask, reinterpret_cast<const char*>(&event));
+void SendToRoot(xcb_connection_t* connection, uint32_t mask, xcb_client_message_event_t& event) {
+    xcb_send_event(connection, 0, RootOf(connection), mask, reinterpret_cast<const char*>(&event));
 }
 
 // Asks the window manager to activate the window as of `time`.
-void requestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_timestamp_t time) {
+void RequestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_timestamp_t time) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    event.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
     event.data.data32[0] = 1; // from an application
     event.data.data32[1] = time;
-    sendToRoot(connection,
+    SendToRoot(connection,
                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, event);
 }
 
 // Tells the desktop that the start with this ID has come to its end, so
 // that its launch feedback (a busy pointer, a task bar entry) stops.
-void endStartup(xcb_connection_t* connection, xcb_window_t window, const QByteArray& startupId) {
+void EndStartup(xcb_connection_t* connection, xcb_window_t window, const QByteArray& startupId) {
     const QByteArray message = "remove: ID=" + startupId + '\0';
-    const xcb_atom_t begin = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = InternAtom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = InternAtom(connection, "_NET_STARTUP_INFO");
     constexpr qsizetype kChunkSize = 20;
     for (qsizetype at = 0; at < message.size(); at += kChunkSize) {
         xcb_client_message_event_t event{};
@@ -104,7 +104,7 @@ void endStartup(xcb_connection_t* connection, xcb_window_t window, const QByteAr
         event.type = at == 0 ? begin : more;
         const QByteArray chunk = message.mid(at, kChunkSize);
         std::memcpy(event.data.data8, chunk.constData(), chunk.size());
-        sendToRoot(connection, XCB_EVENT_MASK_PROPERTY_CHANGE, event);
+        SendToRoot(connection, XCB_EVENT_MASK_PROPERTY_CHANGE, event);
     }
 }
 
@@ -138,10 +138,10 @@ void BringForward(QWidget* window, const QByteArray& token) {
         return;
     }
     const auto id = xcb_window_t(window->winId());
-    const std::optional<xcb_timestamp_t> launched = launchTime(token);
-    requestActivation(connection, id, launched ? *launched : serverTimeNow());
+    const std::optional<xcb_timestamp_t> launched = LaunchTime(token);
+    RequestActivation(connection, id, launched ? *launched : ServerTimeNow());
     if (!token.isEmpty())
-        endStartup(connection, id, token);
+        EndStartup(connection, id, token);
     xcb_flush(connection);
 }
 

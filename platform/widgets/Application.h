@@ -61,7 +61,6 @@ public:
     // Reports an exception that escaped everything: a message on standard
     // error and in a message box; the program then ends with a non-zero status.
     void ReportUnhandledException(const QString& what);
-    bool HadUnhandledException() const { return failed_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 

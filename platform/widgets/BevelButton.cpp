@@ -57,12 +57,6 @@ void BevelButton::AddRow(const QString& text) {
     connect(action, &QAction::triggered, this, [this, row] { RowChosen(row); });
 }
 
-void BevelButton::DeleteAllRows() {
-    rows_.clear();
-    if (menu_)
-        menu_->clear();
-}
-
 QString BevelButton::List(int row) const {
     return row >= 0 && row < rows_.size() ? rows_.at(row) : QString();
 }

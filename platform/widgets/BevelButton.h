@@ -2,9 +2,9 @@
 
 #include <QStringList>
 #include <QToolButton>
-#include <functional>
 
 #include "Control.h"
+#include "SingleListener.h"
 
 class QMenu;
 
@@ -27,7 +27,6 @@ public:
     int HasMenu() const { return hasMenu_; }
     void SetHasMenu(int kind);
     void AddRow(const QString& text);
-    void DeleteAllRows();
     int ListCount() const { return static_cast<int>(rows_.size()); }
     // The text of a menu row; empty for a row that does not exist.
     QString List(int row) const;
@@ -36,7 +35,7 @@ public:
     void SetMenuValue(int row) { menuValue_ = row; }
 
     // Raised by a click on a button without menu, or when the user picks a row.
-    std::function<void()> Action;
+    SingleListener<void()> Action;
 
 private:
     void ApplyFont();

@@ -2,10 +2,10 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "Control.h"
+#include "SingleListener.h"
 
 namespace platform {
 
@@ -32,11 +32,11 @@ public:
 
     // Wheel turns in lines: deltaY positive when scrolling down. True marks
     // the turn as handled.
-    std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+    SingleListener<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
     // The typed key as text ("\t" for Tab); True marks it as handled.
-    std::function<bool(const QString& key)> KeyDown;
-    std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
+    SingleListener<bool(const QString& key)> KeyDown;
+    SingleListener<void()> GotFocus;
+    SingleListener<void()> LostFocus;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

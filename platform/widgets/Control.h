@@ -2,9 +2,10 @@
 
 #include <QCursor>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <vector>
+
+#include "SingleListener.h"
 
 class QMimeData;
 class QWidget;
@@ -84,12 +85,12 @@ public:
     void RaiseDropObject(const QMimeData& data, int action);
 
     // Events, bound by the window that builds the control.
-    std::function<void()> Open;
-    std::function<void(DragItem&, int)> DropObject;
-    std::function<void()> MouseEnter;
-    std::function<void()> MouseExit;
+    SingleListener<void()> Open;
+    SingleListener<void(DragItem&, int)> DropObject;
+    SingleListener<void()> MouseEnter;
+    SingleListener<void()> MouseExit;
     // x and y in the control's own pixels; True marks the press as handled.
-    std::function<bool(int, int)> MouseDown;
+    SingleListener<bool(int, int)> MouseDown;
 
 protected:
     Control(QWidget* widget, platform::Window* window, const QString& name, int index);

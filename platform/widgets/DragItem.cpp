@@ -9,7 +9,7 @@ namespace {
 // The file a local file URL names. Its path is taken percent-encoded and
 // decoded to bytes, since a name need not be UTF-8 and decoding it to text
 // would lose it. A host, as on SMB networks, stays in front of the path.
-FolderItem localFile(const QUrl& url) {
+FolderItem LocalFile(const QUrl& url) {
     if (!url.isLocalFile())
         return FolderItem();
     QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
@@ -22,7 +22,7 @@ FolderItem localFile(const QUrl& url) {
 
 DragItem::DragItem(const QMimeData& data) {
     for (const QUrl& url : data.urls())
-        items_.append(localFile(url));
+        items_.append(LocalFile(url));
     if (items_.isEmpty())
         items_.append(platform::FolderItem());
 }

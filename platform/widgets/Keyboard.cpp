@@ -17,7 +17,7 @@ bool escapeHeldForTesting = false;
 constexpr xcb_keysym_t kEscapeKeysym = 0xff1b; // XK_Escape
 
 // The key codes that the server's keyboard mapping gives to Esc.
-std::vector<xcb_keycode_t> escapeKeycodes(xcb_connection_t* connection) {
+std::vector<xcb_keycode_t> EscapeKeycodes(xcb_connection_t* connection) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const int first = setup->min_keycode;
     const int count = setup->max_keycode - first + 1;
@@ -40,11 +40,11 @@ std::vector<xcb_keycode_t> escapeKeycodes(xcb_connection_t* connection) {
     return keycodes;
 }
 
-bool x11EscapeDown() {
+bool X11EscapeDown() {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return false;
-    static const std::vector<xcb_keycode_t> keycodes = escapeKeycodes(connection);
+    static const std::vector<xcb_keycode_t> keycodes = EscapeKeycodes(connection);
     xcb_query_keymap_reply_t* keymap =
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (keymap == nullptr)
@@ -63,7 +63,7 @@ namespace Keyboard {
 bool AsyncEscapeDown() {
     // A round trip to the server takes tens of microseconds; a 1024-byte
     // block is read in well under one.
-    static ThrottledQuery escape(x11EscapeDown, std::chrono::milliseconds(4));
+    static ThrottledQuery escape(X11EscapeDown, std::chrono::milliseconds(4));
     if (escapeHeldForTesting)
         return true;
     return escape.Answer(ThrottledQuery::Clock::now());

@@ -17,7 +17,6 @@ public:
     void SetFillColor(const QColor& color);
     QColor BorderColor() const { return border_; }
     void SetBorderColor(const QColor& color);
-    int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int width);
 
 protected:

@@ -105,6 +105,9 @@ TextArea::TextArea(platform::Window* window, QWidget* content, const QString& na
                     QMetaObject::invokeMethod(this, &TextArea::ApplyAlignment, Qt::QueuedConnection);
                 if (TextChange && committed)
                     TextChange();
+                if (TextChanged && committed && !std::exchange(textChangedAsked_, true))
+                    QMetaObject::invokeMethod(this, &TextArea::RaiseTextChanged,
+                                              Qt::QueuedConnection);
             });
     SetBorder(true);
     PaneDocumentLoader empty(*this);
@@ -146,6 +149,11 @@ void TextArea::NoteInsertion(long position, long length) {
     const long line = Send(Sci::SCI_LINEFROMPOSITION, position);
     if (Send(Sci::SCI_LINELENGTH, line) + length > kSteadyCaretLineBytes)
         SetCaretSteady(true);
+}
+
+void TextArea::RaiseTextChanged() {
+    textChangedAsked_ = false;
+    TextChanged();
 }
 
 bool TextArea::SetText(const QString& text) {
@@ -192,14 +200,16 @@ bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
     }
     if (!document)
         return false;
+    if (TextChange)
+        TextChange();
     EndComposition();
     accessibility_->TextReplacing();
     ShowDocument(document, longestLine);
     if (marksLineBreaks)
         MarkLineBreakOpportunities(*this);
     accessibility_->TextReplaced();
-    if (TextChange)
-        TextChange();
+    if (TextChanged)
+        TextChanged();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Control.h"
 #include "EditableText.h"
 #include "InputComposition.h"
+#include "SingleListener.h"
 #include "TextEncoding.h"
 #include "TextMemoryCost.h"
 
@@ -53,11 +54,13 @@ public:
     // The whole text; lines are separated by LF.
     QString Text() const;
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
-    // TextChange once the new text is in. False, with the text left as it was, when
-    // there is no memory for the new one.
+    // TextChange just before the new text goes in and TextChanged once it is
+    // in. False, with the text left as it was, when there is no memory for
+    // the new one.
     bool SetText(const QString& text);
     // Replaces the whole text by what bytes stand for in encoding, decoded
-    // piece by piece straight into the pane's buffer; raises TextChange.
+    // piece by piece straight into the pane's buffer; raises TextChange and
+    // TextChanged.
     // False, with the text left as it was, when there is no memory for it.
     bool SetText(QByteArrayView bytes, TextEncoding encoding);
     // Number of UTF-16 code units of Text().
@@ -121,20 +124,24 @@ public:
     void DeleteSelection() override;
     void SelectAll() override;
 
-    // An edit is heard just before it is made (hearing it afterwards costs
-    // the whole text; see the constructor): a handler must not read the
-    // text, only note that it changes. SetText raises it once the new text
-    // is in.
-    std::function<void()> TextChange;
+    // The text is about to change: raised just before an edit is made
+    // (hearing it afterwards costs the whole text; see the constructor), and
+    // by SetText just before the new text goes in. It tells only that the
+    // text changes; a handler that reads the text listens to TextChanged.
+    SingleListener<void()> TextChange;
+    // The text has changed: raised by SetText once the new text is in, and
+    // for edits once the event loop has finished what made them (once for
+    // several edits made at one time).
+    SingleListener<void()> TextChanged;
     // Asked with the shape of a new whole text before it replaces the text;
     // false refuses it, and SetText then answers false. None takes every text.
-    std::function<bool(const TextShape&)> Affordable;
+    SingleListener<bool(const TextShape&)> Affordable;
     // Raised once for each whole text set when a line of it cannot be laid
     // out on screen for lack of memory; the pane keeps its text but shows
     // none of it until the text changes.
-    std::function<void()> NoMemoryToShow;
-    std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
+    SingleListener<void()> NoMemoryToShow;
+    SingleListener<void()> GotFocus;
+    SingleListener<void()> LostFocus;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -159,7 +166,7 @@ private:
         return SendScintilla(message, wParam, lParam);
     }
     // Replaces the whole text by one given in pieces; raises TextChange once
-    // the last piece is in.
+    // the last piece is read, and TextChanged once it is shown.
     bool SetText(const std::function<void(PaneDocumentLoader&)>& fill, qsizetype expectedBytes);
     // Ends a composition in progress before the text is replaced.
     void EndComposition();
@@ -176,6 +183,8 @@ private:
     void SetCaretSteady(bool steady);
     // Notes a very long line that an insertion about to be made may give.
     void NoteInsertion(long position, long length);
+    // Raises TextChanged for the edits heard since it was asked for.
+    void RaiseTextChanged();
     void ApplyFont();
     void ApplyColors();
     void ApplyWrap();
@@ -200,6 +209,7 @@ private:
     bool steadyCaret_ = false;
     bool layoutFailed_ = false; // the last paint ran out of memory; the text has not changed since
     bool toldLayoutFailed_ = false; // NoMemoryToShow was raised for the text set last
+    bool textChangedAsked_ = false; // RaiseTextChanged waits in the event loop
     int size_ = 0;
     int align_ = AlignDefault;
     int lineHeight_ = 1; // of every line, in pixels

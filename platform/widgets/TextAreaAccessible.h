@@ -31,7 +31,6 @@ public:
     void TextReplacing();
     void TextReplaced();
 
-    TextArea* Area() const { return area_; }
     // Number of UTF-16 code units of the text.
     int Length();
     // The offset of a position, and the position of an offset in the text.

@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
+
+#include "SingleListener.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ public:
     // timer turns itself off first, then Action runs.
     void RaiseAction();
 
-    std::function<void()> Action;
+    SingleListener<void()> Action;
 
 private:
     QTimer timer_;

@@ -1,7 +1,10 @@
 #pragma once
 
 // A window with one text area as the panes are set up (multi-line, both
-// scroll bars), which counts the area's change events.
+// scroll bars), which counts the area's change events and, on request, notes
+// the text that each change event finds.
+
+#include <QStringList>
 
 #include "TextArea.h"
 #include "Window.h"
@@ -10,6 +13,8 @@ class PaneWindow : public platform::Window {
 public:
     platform::TextArea* pane = nullptr;
     int changes = 0;
+    bool noteTexts = false;
+    QStringList textsFound; // "before: " or "after: " and the text, in turn
 
 protected:
     void Layout() override {
@@ -22,6 +27,14 @@ protected:
         pane->SetMultiline(true);
         pane->SetScrollbarHorizontal(true);
         pane->SetScrollbarVertical(true);
-        pane->TextChange = [this] { ++changes; };
+        pane->TextChange.Set([this] {
+            ++changes;
+            if (noteTexts)
+                textsFound << QStringLiteral("before: ") + pane->Text();
+        });
+        pane->TextChanged.Set([this] {
+            if (noteTexts)
+                textsFound << QStringLiteral("after: ") + pane->Text();
+        });
     }
 };

@@ -49,12 +49,12 @@ protected:
         back->SetLocks(platform::LockLeft | platform::LockTop | platform::LockRight |
                        platform::LockBottom);
         back->AcceptFileDrop(QStringLiteral("probe-any"));
-        back->DropObject = [this](platform::DragItem& item, int) {
+        back->DropObject.Set([this](platform::DragItem& item, int) {
             do
                 dropped.push_back(item.FolderItemAvailable() ? item.FolderItem().AbsolutePath()
                                                              : QByteArray("<not a file>"));
             while (item.NextItem());
-        };
+        });
         frame = NewControl<platform::Rectangle>(QStringLiteral("frame"));
         frame->SetBounds(10, 10, 100, 40);
         frame->SetParentControl(back);
@@ -67,14 +67,15 @@ protected:
         title->SetReadOnly(true);
         canvas = NewControl<platform::Canvas>(QStringLiteral("canvas"));
         canvas->SetBounds(150, 60, 60, 200);
-        canvas->MouseWheel = [this](int, int, int, int deltaY) {
+        canvas->MouseWheel.Set([this](int, int, int, int deltaY) {
             events << QStringLiteral("wheel %1").arg(deltaY);
             return false;
-        };
+        });
         button = NewControl<platform::BevelButton>(QStringLiteral("button"));
         button->SetBounds(250, 60, 120, 22);
-        button->Open = [this] { events << QStringLiteral("button open"); };
-        button->Action = [this] { events << QStringLiteral("action %1").arg(button->MenuValue()); };
+        button->Open.Set([this] { events << QStringLiteral("button open"); });
+        button->Action.Set(
+            [this] { events << QStringLiteral("action %1").arg(button->MenuValue()); });
     }
     void Event_Open() override { events << QStringLiteral("window open"); }
     void Event_Resizing() override { events << QStringLiteral("resizing"); }
@@ -126,7 +127,7 @@ void TestControls::opensWithoutResizeEvents() {
 void TestControls::timerModes() {
     platform::Timer timer(nullptr, QStringLiteral("t"));
     int fired = 0;
-    timer.Action = [&] { ++fired; };
+    timer.Action.Set([&] { ++fired; });
     timer.SetPeriod(10);
     QCOMPARE(timer.Mode(), int(platform::Timer::ModeOff));
     timer.SetMode(platform::Timer::ModeSingle);
@@ -148,7 +149,7 @@ void TestControls::timerModes() {
 void TestControls::settingTheModeRestartsThePeriod() {
     platform::Timer timer(nullptr, QStringLiteral("t"));
     int fired = 0;
-    timer.Action = [&] { ++fired; };
+    timer.Action.Set([&] { ++fired; });
     timer.SetPeriod(300);
     timer.SetMode(platform::Timer::ModeSingle);
     QElapsedTimer clock;

@@ -106,14 +106,8 @@ void TestDocumentHandOver::longLoadKeepsTheGroup() {
     // A load that lasts longer than the countdown: the next file of the
     // group waits in the event loop behind it, beside the timer.
     window_->Timer3()->SetPeriod(200);
-    platform::TextArea* pane = window_->txtBox(0);
-    const std::function<void()> textChange = pane->TextChange;
-    pane->TextChange = [textChange] {
-        QThread::msleep(400);
-        textChange();
-    };
+    window_->txtBox(0)->TextChanged.Set([] { QThread::msleep(400); });
     handOver("a.txt");
-    pane->TextChange = textChange;
     QCoreApplication::processEvents();
     handOver("b.txt");
     window_->Timer3()->SetPeriod(5000);

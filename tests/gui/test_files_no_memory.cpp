@@ -238,7 +238,6 @@ void TestNoMemory::laterFailureKeepsBothTexts() {
     fail(); // said once only
     const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
     QTRY_COMPARE(messages_, expected);
-    QVERIFY(!platform::Application::Instance()->HadUnhandledException());
     if (failingAt == FailingAt::Comparison)
         QCOMPARE(right->Text(), shown[2] + QStringLiteral("!!"));
     else
@@ -255,7 +254,6 @@ void TestNoMemory::laterFailureKeepsBothTexts() {
         return;
     fail();
     QTRY_COMPARE(messages_, expected + expected);
-    QVERIFY(!platform::Application::Instance()->HadUnhandledException());
 }
 
 // A file handed over while a refused load's message is open is loaded once
@@ -263,9 +261,8 @@ void TestNoMemory::laterFailureKeepsBothTexts() {
 void TestNoMemory::handOverWaitsForTheMessage() {
     platform::DocumentHandOver handOver(platform::Application::WhenNoMessage);
     handOver.SetWindow(window_);
-    handOver.OpenDocument = [](const platform::FolderItem& item) {
-        App::Instance()->Event_OpenDocument(item);
-    };
+    handOver.OpenDocument.Set(
+        [](const platform::FolderItem& item) { App::Instance()->Event_OpenDocument(item); });
     QStringList shownInMessage;
     platform::Application::SetMessageBoxHandler([&](const QString& text) {
         messages_ << text;

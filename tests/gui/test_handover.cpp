@@ -45,9 +45,8 @@ struct Receiver {
     DocumentHandOver handOver;
     QByteArrayList opened;
     Receiver() {
-        handOver.OpenDocument = [this](const FolderItem& item) {
-            opened.append(item.AbsolutePath());
-        };
+        handOver.OpenDocument.Set(
+            [this](const FolderItem& item) { opened.append(item.AbsolutePath()); });
     }
 };
 
@@ -70,10 +69,10 @@ public:
         outcome_ = started_.get_future().share();
         OnItsThread(Qt::QueuedConnection, [this, files] {
             handOver_ = std::make_unique<DocumentHandOver>();
-            handOver_->OpenDocument = [this](const FolderItem& item) {
+            handOver_->OpenDocument.Set([this](const FolderItem& item) {
                 const QMutexLocker lock(&mutex_);
                 opened_.append(item.AbsolutePath());
-            };
+            });
             started_.set_value(handOver_->Start(items(files)));
         });
     }

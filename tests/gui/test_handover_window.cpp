@@ -26,12 +26,12 @@ struct Receiver {
     bool activeWhenOpened = true;
     Receiver() {
         handOver.SetWindow(&window);
-        handOver.OpenDocument = [this](const FolderItem& item) {
+        handOver.OpenDocument.Set([this](const FolderItem& item) {
             opened.append(item.AbsolutePath());
             exposedWhenOpened =
                 exposedWhenOpened && window.windowHandle() && window.windowHandle()->isExposed();
             activeWhenOpened = activeWhenOpened && window.isActiveWindow();
-        };
+        });
     }
 };
 

@@ -150,7 +150,7 @@ void TestStartup::escapingExceptionIsReportedAndEndsNonZero() {
     MessageLog log;
     App::SetSelfTestForTesting([] { return true; });
     platform::Timer timer(nullptr, QStringLiteral("failing"));
-    timer.Action = [] { throw std::runtime_error("the handler failed"); };
+    timer.Action.Set([] { throw std::runtime_error("the handler failed"); });
     if (fromTimer) {
         timer.SetPeriod(10);
         timer.SetMode(platform::Timer::ModeSingle);

@@ -69,6 +69,8 @@ private slots:
     void copyAndUndoKeepTheOriginals();
     void offsetsCountUtf16CodeUnits();
     void settingTextRaisesOneChange();
+    void changeIsToldBeforeAndAfter_data();
+    void changeIsToldBeforeAndAfter();
     void scrollPositionIsClampedToTheText();
     void lineStartOffsets();
     void pointOffsetsFollowTheLinesOnScreen();
@@ -250,6 +252,56 @@ void TestTextArea::settingTextRaisesOneChange() {
     pane_->SetTextFont(QStringLiteral("Monaco"));
     pane_->SetTextFont(QStringLiteral("System"));
     QCOMPARE(win_->changes, 4);
+    // The event has one handler: a second one is refused, and the first
+    // keeps hearing it.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, pane_->TextChange.Set([] {}));
+    pane_->SetText(QString());
+    QCOMPARE(win_->changes, 5);
+}
+
+// TextChange is told before the text changes, TextChanged once it has,
+// whatever changes it: a handler of the one never finds the new text, one of
+// the other always does.
+void TestTextArea::changeIsToldBeforeAndAfter_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("set") << QStringLiteral("set") << QStringLiteral("new");
+    QTest::newRow("set from bytes") << QStringLiteral("bytes") << QStringLiteral("new");
+    QTest::newRow("typed") << QStringLiteral("typed") << QStringLiteral("oldx");
+    QTest::newRow("pasted") << QStringLiteral("pasted") << QStringLiteral("oldx\ny");
+    QTest::newRow("deleted") << QStringLiteral("deleted") << QStringLiteral("o");
+    QTest::newRow("undone") << QStringLiteral("undone") << QStringLiteral("old");
+}
+
+void TestTextArea::changeIsToldBeforeAndAfter() {
+    QFETCH(QString, how);
+    QFETCH(QString, changed);
+    pane_->SetText(QStringLiteral("old"));
+    pane_->SetSelection(3, 3);
+    if (how == QStringLiteral("undone"))
+        QTest::keyClicks(pane_, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    const QString old = pane_->Text();
+    win_->textsFound.clear();
+    win_->noteTexts = true;
+    if (how == QStringLiteral("set")) {
+        pane_->SetText(QStringLiteral("new"));
+    } else if (how == QStringLiteral("bytes")) {
+        pane_->SetText(QByteArrayView("new"), platform::Encodings::UTF8());
+    } else if (how == QStringLiteral("typed")) {
+        QTest::keyClicks(pane_, QStringLiteral("x"));
+    } else if (how == QStringLiteral("pasted")) {
+        QApplication::clipboard()->setText(QStringLiteral("x\r\ny"));
+        pane_->Paste();
+    } else if (how == QStringLiteral("deleted")) {
+        pane_->SetSelection(1, 3);
+        pane_->DeleteSelection();
+    } else {
+        pane_->Undo();
+    }
+    QTRY_COMPARE(win_->textsFound, (QStringList{QStringLiteral("before: ") + old,
+                                                QStringLiteral("after: ") + changed}));
+    win_->noteTexts = false;
 }
 
 void TestTextArea::scrollPositionIsClampedToTheText() {
