@@ -4,9 +4,6 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
-#include <memory>
-
-#include "TextEncoding.h"
 
 namespace platform {
 
@@ -24,9 +21,6 @@ public:
     // before the failure.
     virtual bool Decode(QByteArrayView chunk, bool last, QString& text) = 0;
 };
-
-// A fresh decoder for `encoding`.
-std::unique_ptr<TextDecoder> OpenTextDecoder(TextEncoding encoding);
 
 // The text that `bytes` stand for, decoded by `decoder` in chunks of at most
 // `chunkSize` bytes. A failure of the decoder is not taken for the end of

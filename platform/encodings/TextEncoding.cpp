@@ -1,7 +1,8 @@
 #include "TextEncoding.h"
 
-#include "TextDecoder.h"
+#include "OpenTextDecoder.h"
 #include "TextChunkSize.h"
+#include "TextDecoder.h"
 
 namespace platform {
 

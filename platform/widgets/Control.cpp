@@ -8,7 +8,6 @@
 
 #include "DragItem.h"
 #include "FileType.h"
-#include "Window.h"
 
 namespace platform {
 

@@ -19,7 +19,7 @@ std::vector<Window*>& WindowsByActivation() {
 }
 } // namespace
 
-Window::Window() : content_(new WindowContent(*this)) {
+Window::Window() : content_(new WindowContent(this, *this)) {
     WindowsByActivation().push_back(this);
     resizedTimer_.setSingleShot(true);
     resizedTimer_.setInterval(0);

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "ContentOwner.h"
 #include "Control.h"
 #include "MenuBar.h"
 
@@ -23,7 +24,7 @@ class WindowContent;
 // Subclasses override the construction hooks and the events they handle;
 // Construct() runs them in order. Each window class has one instance, reached
 // through Implicit<W>().
-class Window : public QWidget {
+class Window : public QWidget, public ContentOwner {
     Q_OBJECT
 public:
     enum Frame { DocumentFrame = 0, MovableModalFrame = 1 };
@@ -103,7 +104,7 @@ public:
 
     // The widget that holds the controls.
     QWidget* Content() const;
-    const std::vector<Control*>& Controls() const { return controls_; }
+    const std::vector<Control*>& Controls() const override { return controls_; }
     // The control of that name (and index, for an element of a control array).
     Control* ControlByName(const QString& name, int index = -1) const;
 
@@ -116,7 +117,7 @@ public:
     virtual void Event_Resizing() {}
     virtual void Event_Deactivate() {}
     // x and y in content coordinates; True marks the press as handled.
-    virtual bool Event_MouseDown(int x, int y);
+    bool Event_MouseDown(int x, int y) override;
 
 protected:
     // Construction hooks.
@@ -138,8 +139,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    friend class WindowContent;
-    void ContentResized(QSize size);
+    void ContentResized(QSize size) override;
     void ApplyWindowFlags();
     void ApplyTabOrder();
     int MenuBarHeight() const;

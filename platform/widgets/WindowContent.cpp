@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "ContentOwner.h"
+#include "Control.h"
 #include "FileDropAction.h"
-#include "Window.h"
 
 namespace platform {
 
-WindowContent::WindowContent(Window& window) : QWidget(&window), window_(window) {
+WindowContent::WindowContent(QWidget* window, ContentOwner& owner)
+    : QWidget(window), window_(owner) {
     setAcceptDrops(true);
 }
 

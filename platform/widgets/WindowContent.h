@@ -7,7 +7,7 @@ class QMimeData;
 namespace platform {
 
 class Control;
-class Window;
+class ContentOwner;
 
 // The content area of a window: holds its controls, reports its resizes,
 // presses that no control claims, and file drops on controls that do not
@@ -16,7 +16,7 @@ class Window;
 class WindowContent : public QWidget {
     Q_OBJECT
 public:
-    explicit WindowContent(Window& window);
+    WindowContent(QWidget* window, ContentOwner& owner);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -28,7 +28,7 @@ protected:
 private:
     Control* DropTargetAt(QPoint position, const QMimeData& data) const;
 
-    Window& window_;
+    ContentOwner& window_;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "IcuEncode.h"
+#include "OpenTextDecoder.h"
 #include "TextDecoder.h"
 #include "TextEncoding.h"
 #include "Utf8Repair.h"

@@ -5,9 +5,11 @@
 #include <QTextBoundaryFinder>
 #include <utility>
 
+class QsciScintillaBase;
+
 namespace platform {
 
-class TextArea;
+class AccessibleTextSource;
 
 // Keeps assistive technologies (screen readers, magnifiers, review cursors)
 // told about one text area: edits, caret moves and selection changes, with
@@ -24,7 +26,7 @@ class TextAreaAccessibility : public QObject {
 public:
     // Makes every text area answer assistive technologies with
     // TextAreaAccessible, and starts telling them about area.
-    static TextAreaAccessibility* Attach(TextArea* area);
+    static TextAreaAccessibility* Attach(AccessibleTextSource* area);
 
     // Called before and after the whole text is replaced, to tell them of
     // the replacement.
@@ -47,7 +49,7 @@ private:
         long line = -1; // -1: none
     };
 
-    explicit TextAreaAccessibility(TextArea* area);
+    explicit TextAreaAccessibility(AccessibleTextSource* area);
     void Modified(long position, int type, long length);
     // Tells of the insertion heard last, now that it is in the text.
     void AnnounceInsertion();
@@ -63,7 +65,8 @@ private:
         int offset = 0;
     };
 
-    TextArea* area_;
+    AccessibleTextSource* source_;
+    QsciScintillaBase* area_;
     Anchor anchor_;
     Insertion insertion_;
     int replacedLength_ = 0;
@@ -77,7 +80,7 @@ private:
 // its own rectangle and reads no more of the text than a query asks for.
 class TextAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    TextAreaAccessible(TextArea* area, TextAreaAccessibility* positions);
+    TextAreaAccessible(AccessibleTextSource* area, TextAreaAccessibility* positions);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -114,7 +117,8 @@ private:
     int CharacterStart(int offset) const;
     QString Unit(std::pair<int, int> unit, int* startOffset, int* endOffset) const;
 
-    TextArea* area_;
+    AccessibleTextSource* source_;
+    QsciScintillaBase* area_;
     TextAreaAccessibility* positions_;
 };
 

@@ -1,5 +1,6 @@
 #include "TextAreaAccessible.h"
 
+#include <Qsci/qsciscintillabase.h>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "TextArea.h"
+#include "AccessibleTextSource.h"
 #include "TextMemoryCost.h"
 
 namespace platform {
@@ -50,12 +51,14 @@ int EndThatFits(int start, int end) {
     return static_cast<int>(std::min<std::uint64_t>(end, std::uint64_t(start) + fits));
 }
 
-QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(TextArea::staticMetaObject.className()))
+// Asked for each class of the object in turn, from the most derived one up:
+// a text area is answered at the first.
+QAccessibleInterface* TextAreaFactory(const QString& /*className*/, QObject* object) {
+    auto* area = dynamic_cast<AccessibleTextSource*>(object);
+    if (!area)
         return nullptr;
-    auto* area = static_cast<TextArea*>(object);
     auto* positions =
-        area->findChild<TextAreaAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+        object->findChild<TextAreaAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
     return positions ? new TextAreaAccessible(area, positions) : nullptr;
 }
 
@@ -63,7 +66,7 @@ QAccessibleInterface* TextAreaFactory(const QString& className, QObject* object)
 
 // ---------------------------------------------------------------------------
 
-TextAreaAccessibility* TextAreaAccessibility::Attach(TextArea* area) {
+TextAreaAccessibility* TextAreaAccessibility::Attach(AccessibleTextSource* area) {
     static const bool installed = [] {
         QAccessible::installFactory(TextAreaFactory);
         return true;
@@ -72,12 +75,13 @@ TextAreaAccessibility* TextAreaAccessibility::Attach(TextArea* area) {
     return new TextAreaAccessibility(area);
 }
 
-TextAreaAccessibility::TextAreaAccessibility(TextArea* area) : QObject(area), area_(area) {
-    connect(area, &QsciScintillaBase::SCN_MODIFIED, this,
+TextAreaAccessibility::TextAreaAccessibility(AccessibleTextSource* area)
+    : QObject(area->Component()), source_(area), area_(area->Component()) {
+    connect(area_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 Modified(position, type, length);
             });
-    connect(area, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+    connect(area_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         // An edit moves the caret without telling of a new selection.
         if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT))
             SelectionMayHaveChanged();
@@ -137,7 +141,7 @@ void TextAreaAccessibility::TextReplaced() {
         // The old characters are gone; as Qt's own text fields do, the
         // removed text is told by its length.
         QAccessibleTextUpdateEvent event(area_, 0, QString(replacedLength_, QLatin1Char(' ')),
-                                         AccessibleText(area_->Text()));
+                                         AccessibleText(source_->Text()));
         QAccessible::updateAccessibility(&event);
     }
     SelectionMayHaveChanged();
@@ -171,7 +175,7 @@ void TextAreaAccessibility::SelectionMayHaveChanged() {
 }
 
 int TextAreaAccessibility::Length() {
-    return area_->Length();
+    return source_->Length();
 }
 
 int TextAreaAccessibility::Offset(long position) {
@@ -179,7 +183,7 @@ int TextAreaAccessibility::Offset(long position) {
     const long lineStart = area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     // A line start needs no counting, and keeps the anchor for the next query.
     if (position == lineStart)
-        return area_->LineOffset(line);
+        return source_->LineOffset(line);
     int offset = 0;
     // Counted from the anchor or from the line's start, whichever is nearer.
     if (line == anchor_.line && std::abs(position - anchor_.position) < position - lineStart) {
@@ -189,8 +193,9 @@ int TextAreaAccessibility::Offset(long position) {
                      : anchor_.offset - static_cast<int>(area_->SendScintilla(
                                             Sci::SCI_COUNTCODEUNITS, position, anchor_.position));
     } else {
-        offset = area_->LineOffset(line) + static_cast<int>(area_->SendScintilla(
-                                               Sci::SCI_COUNTCODEUNITS, lineStart, position));
+        offset =
+            source_->LineOffset(line) +
+            static_cast<int>(area_->SendScintilla(Sci::SCI_COUNTCODEUNITS, lineStart, position));
     }
     anchor_ = {position, offset, line};
     return offset;
@@ -201,7 +206,7 @@ long TextAreaAccessibility::Position(int offset) {
         return 0;
     const long line = area_->SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset,
                                            Sci::SC_LINECHARACTERINDEX_UTF16);
-    const long lineOffset = area_->LineOffset(line);
+    const long lineOffset = source_->LineOffset(line);
     const long lineStart = area_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     if (offset == lineOffset)
         return lineStart;
@@ -259,8 +264,9 @@ void TextAreaAccessibility::Walk(Anchor& from, int units) {
 
 // ---------------------------------------------------------------------------
 
-TextAreaAccessible::TextAreaAccessible(TextArea* area, TextAreaAccessibility* positions)
-    : QAccessibleWidget(area, QAccessible::EditableText), area_(area), positions_(positions) {}
+TextAreaAccessible::TextAreaAccessible(AccessibleTextSource* area, TextAreaAccessibility* positions)
+    : QAccessibleWidget(area->Component(), QAccessible::EditableText), source_(area),
+      area_(area->Component()), positions_(positions) {}
 
 long TextAreaAccessible::Send(unsigned int message, unsigned long wParam, long lParam) const {
     return area_->SendScintilla(message, wParam, lParam);
@@ -274,9 +280,9 @@ void* TextAreaAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessible::State TextAreaAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = area_->ReadOnly();
-    state.editable = !area_->ReadOnly();
-    state.multiLine = area_->Multiline();
+    state.readOnly = source_->ReadOnly();
+    state.editable = !source_->ReadOnly();
+    state.multiLine = source_->Multiline();
     state.selectableText = true;
     return state;
 }
@@ -447,7 +453,7 @@ std::pair<int, int> TextAreaAccessible::UnitAt(int offset,
     case QAccessible::SentenceBoundary:
         return SegmentAt(offset, QTextBoundaryFinder::Sentence);
     case QAccessible::LineBoundary:
-        return area_->WrapsLines() ? DisplayLineAt(offset) : ParagraphAt(offset);
+        return source_->WrapsLines() ? DisplayLineAt(offset) : ParagraphAt(offset);
     case QAccessible::ParagraphBoundary:
         return ParagraphAt(offset);
     case QAccessible::NoBoundary:

@@ -1,9 +1,9 @@
 #include "LineBreakOpportunities.h"
 
+#include <Qsci/qsciscintillabase.h>
+#include <QString>
 #include <QTextBoundaryFinder>
 #include <string>
-
-#include "TextArea.h"
 
 namespace platform {
 
@@ -20,8 +20,7 @@ qsizetype Utf8Size(QStringView units) {
 
 } // namespace
 
-void MarkLineBreakOpportunities(TextArea& area) {
-    const QString text = area.Text();
+void MarkLineBreakOpportunities(QsciScintillaBase& editor, const QString& text) {
     std::string styles;
     styles.reserve(static_cast<std::size_t>(text.size()));
     char style = 0;
@@ -33,9 +32,9 @@ void MarkLineBreakOpportunities(TextArea& area) {
         style ^= 1;
         start = next;
     }
-    area.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
-    area.SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
-                       styles.data());
+    editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX,
+                         static_cast<unsigned long>(styles.size()), styles.data());
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AccessibleTextSource.h"
 #include "Control.h"
 #include "EditableText.h"
 #include "InputComposition.h"
@@ -32,7 +33,10 @@ class TextAreaAccessibility;
 // Offsets (CharPosAtLineNum, CharPosAtXY, Length, SetSelection) count UTF-16
 // code units, as positions in Text() do: a character outside the Basic
 // Multilingual Plane counts two.
-class TextArea : public QsciScintillaBase, public Control, public EditableText {
+class TextArea : public QsciScintillaBase,
+                 public Control,
+                 public EditableText,
+                 public AccessibleTextSource {
     Q_OBJECT
 public:
     // The lines of the text without their line ends, for the comparison:
@@ -52,7 +56,7 @@ public:
     TextArea(platform::Window* window, QWidget* content, const QString& name, int index = -1);
 
     // The whole text; lines are separated by LF.
-    QString Text() const;
+    QString Text() const override;
     // Replaces the whole text; CR LF, CR and LF each end one line. Raises
     // TextChange just before the new text goes in and TextChanged once it is
     // in. False, with the text left as it was, when there is no memory for
@@ -64,7 +68,7 @@ public:
     // False, with the text left as it was, when there is no memory for it.
     bool SetText(QByteArrayView bytes, TextEncoding encoding);
     // Number of UTF-16 code units of Text().
-    int Length() const;
+    int Length() const override;
     // Allocates the views; throws std::bad_alloc when there is no memory for them.
     LineViews Lines() const;
     int LineCount() const;
@@ -75,15 +79,15 @@ public:
     QString SelectedText() const;
 
     void SetMultiline(bool multiline);
-    bool Multiline() const { return multiline_; }
+    bool Multiline() const override { return multiline_; }
     void SetScrollbarVertical(bool on);
     // Without a horizontal scroll bar a multi-line text wraps at the text's
     // width; with it, lines never wrap.
     void SetScrollbarHorizontal(bool on);
     // True when lines wrap at the text's width.
-    bool WrapsLines() const { return multiline_ && !horizontalBar_; }
+    bool WrapsLines() const override { return multiline_ && !horizontalBar_; }
     void SetReadOnly(bool readOnly);
-    bool ReadOnly() const { return readOnly_; }
+    bool ReadOnly() const override { return readOnly_; }
     void SetBold(bool bold);
     // Centring and right alignment apply to a single-line text.
     void SetAlignment(int align);
@@ -159,9 +163,7 @@ protected:
     void FileDropsAccepted() override;
 
 private:
-    // Converts offsets for assistive technologies.
-    friend class TextAreaAccessibility;
-
+    QsciScintillaBase* Component() override { return this; }
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return SendScintilla(message, wParam, lParam);
     }
@@ -174,7 +176,7 @@ private:
     std::string_view Utf8() const;
     // The offset at which an existing line starts; the line count gives the
     // end of the text.
-    int LineOffset(long line) const;
+    int LineOffset(long line) const override;
     // Byte position of a UTF-16 offset.
     long BytePosition(int offset) const;
     // Shows a newly built document and sets what belongs to a document.

@@ -206,7 +206,7 @@ bool TextArea::SetText(const std::function<void(PaneDocumentLoader&)>& fill,
     accessibility_->TextReplacing();
     ShowDocument(document, longestLine);
     if (marksLineBreaks)
-        MarkLineBreakOpportunities(*this);
+        MarkLineBreakOpportunities(*this, Text());
     accessibility_->TextReplaced();
     if (TextChanged)
         TextChanged();

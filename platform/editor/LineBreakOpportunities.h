@@ -1,8 +1,9 @@
 #pragma once
 
-namespace platform {
+class QString;
+class QsciScintillaBase;
 
-class TextArea;
+namespace platform {
 
 // The component wraps a line after a blank or where the style changes, and
 // anywhere at all in a run that has neither. Japanese has no blanks, so rows
@@ -11,7 +12,8 @@ class TextArea;
 // a break becomes a change between two styles that look the same.
 //
 // For read-only texts whose document keeps styles (see PaneDocumentLoader):
-// an edit would leave the marks where they were.
-void MarkLineBreakOpportunities(TextArea& area);
+// an edit would leave the marks where they were. text is the editor's whole
+// text.
+void MarkLineBreakOpportunities(QsciScintillaBase& editor, const QString& text);
 
 } // namespace platform
