@@ -501,9 +501,13 @@ void TextArea::paintEvent(QPaintEvent* event) {
 }
 
 bool TextArea::LongLineFits() const {
-    const long first = Send(Sci::SCI_GETFIRSTVISIBLELINE);
+    // Rows on screen are counted in wrapped rows; the lines they show are
+    // those of the first and the last row.
+    const long firstRow = Send(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long first = Send(Sci::SCI_DOCLINEFROMVISIBLE, firstRow);
     const long end =
-        std::min(first + Send(Sci::SCI_LINESONSCREEN) + 1, Send(Sci::SCI_GETLINECOUNT));
+        std::min(Send(Sci::SCI_DOCLINEFROMVISIBLE, firstRow + Send(Sci::SCI_LINESONSCREEN)) + 1,
+                 Send(Sci::SCI_GETLINECOUNT));
     long longest = 0;
     for (long line = first; line < end; ++line)
         longest = std::max(longest, static_cast<long>(Send(Sci::SCI_LINELENGTH, line)));
@@ -542,7 +546,11 @@ bool TextArea::CanUndo() const {
 }
 
 bool TextArea::CanPaste() const {
-    return !readOnly_ && Send(Sci::SCI_CANPASTE) && !QGuiApplication::clipboard()->text().isEmpty();
+    // Asked at every focus change and menu opening: the formats offered tell
+    // it without fetching what another program may hold (a copied file of
+    // many megabytes, or an owner that does not answer).
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    return !readOnly_ && Send(Sci::SCI_CANPASTE) && offered && offered->hasText();
 }
 
 void TextArea::Undo() {
