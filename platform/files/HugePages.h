@@ -21,8 +21,8 @@ void AdviseHugePages(void* data, std::size_t size);
 // next, to code that allocates its own (the editor component): a block of
 // that size is taken, advised and given back, and the C library, where it
 // keeps freed memory for reuse (as the program tells it to at start), hands
-// the same pages out next. A block larger than what the C library keeps in its heap is mapped
-// afresh each time, and gets no huge pages this way.
+// the same pages out next. A block larger than what the C library keeps in
+// its heap is mapped afresh each time, and gets no huge pages this way.
 void AdviseHugePagesForNextBlock(std::size_t size);
 
 } // namespace platform

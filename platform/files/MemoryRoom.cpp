@@ -31,8 +31,8 @@ std::optional<std::uint64_t> AddressSpaceInUse() {
         return std::nullopt;
     std::uint64_t inUse = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
 #if defined(__GLIBC__) && __has_include(<malloc.h>)
-    // Freed blocks that the C library keeps (see KeepFreedMemoryForReuse)
-    // are address space that new blocks take first.
+    // Freed blocks that the C library keeps for reuse are address space
+    // that new blocks take first.
     const struct mallinfo2 heap = ::mallinfo2();
     inUse -= std::min<std::uint64_t>(inUse, heap.fordblks);
 #endif

@@ -37,13 +37,18 @@ std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
     return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
 }
 
+// A cost with the room that whatever else runs meanwhile takes.
+std::uint64_t WithMargin(std::uint64_t cost) {
+    return Sum(Sum(cost, cost / 4), kLeastRoomLeft);
+}
+
 } // namespace
 
 std::uint64_t CostToShowAndCompare(const TextShape& text, std::uint64_t otherLines) {
     const std::uint64_t cost = Sum(Sum(Product(text.longestLine, kLayoutBytesPerByte),
                                        Product(text.lines, kIndexBytesPerLine)),
                                    Product(Sum(text.lines, otherLines), kComparisonBytesPerLine));
-    return Sum(Sum(cost, cost / 4), kLeastRoomLeft);
+    return WithMargin(cost);
 }
 
 bool FitsInMemory(const TextShape& text, std::uint64_t otherLines, const MemoryRoom& room) {
@@ -51,8 +56,7 @@ bool FitsInMemory(const TextShape& text, std::uint64_t otherLines, const MemoryR
 }
 
 bool LayOutFits(std::uint64_t lineBytes, const MemoryRoom& room) {
-    const std::uint64_t cost = Product(lineBytes, kLayoutBytesPerByte);
-    return Sum(Sum(cost, cost / 4), kLeastRoomLeft) <= room.Left();
+    return WithMargin(Product(lineBytes, kLayoutBytesPerByte)) <= room.Left();
 }
 
 std::uint64_t AnswerUnitsThatFit(const MemoryRoom& room) {
