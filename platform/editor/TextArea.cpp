@@ -122,6 +122,7 @@ void TextArea::ShowDocument(void* document, std::size_t longestLine) {
     composition_.Clear();
     layoutFailed_ = false;
     toldLayoutFailed_ = false;
+    fittedLineBytes_ = 0;
     // Code page, line end, read-only state and the UTF-16 line index belong
     // to the document.
     Send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
@@ -500,7 +501,7 @@ void TextArea::paintEvent(QPaintEvent* event) {
     QPainter(viewport()).fillRect(event->rect(), backColor_);
 }
 
-bool TextArea::LongLineFits() const {
+bool TextArea::LongLineFits() {
     // Rows on screen are counted in wrapped rows; the lines they show are
     // those of the first and the last row.
     const long firstRow = Send(Sci::SCI_GETFIRSTVISIBLELINE);
@@ -511,8 +512,14 @@ bool TextArea::LongLineFits() const {
     long longest = 0;
     for (long line = first; line < end; ++line)
         longest = std::max(longest, static_cast<long>(Send(Sci::SCI_LINELENGTH, line)));
-    return longest <= kLayOutAlwaysAffordable ||
-           LayOutFits(static_cast<std::uint64_t>(longest), MemoryRoom::Now());
+    // The memory left is read from the system: once for each longer line,
+    // not at every paint of the same one.
+    if (longest <= std::max(kLayOutAlwaysAffordable, fittedLineBytes_))
+        return true;
+    if (!LayOutFits(static_cast<std::uint64_t>(longest), MemoryRoom::Now()))
+        return false;
+    fittedLineBytes_ = longest;
+    return true;
 }
 
 void TextArea::LayoutFailed() {

@@ -196,7 +196,7 @@ private:
     // Whether the longest line on screen can be laid out in the memory left:
     // the editor component, which lays out a whole line, leaks what it was
     // painting with when it runs out of memory.
-    bool LongLineFits() const;
+    bool LongLineFits();
     // What to do when a paint cannot lay out a line for lack of memory.
     void LayoutFailed();
 
@@ -211,6 +211,7 @@ private:
     bool steadyCaret_ = false;
     bool layoutFailed_ = false; // the last paint ran out of memory; the text has not changed since
     bool toldLayoutFailed_ = false; // NoMemoryToShow was raised for the text set last
+    long fittedLineBytes_ = 0; // the longest line of this text found to fit in memory
     bool textChangedAsked_ = false; // RaiseTextChanged waits in the event loop
     int size_ = 0;
     int align_ = AlignDefault;
