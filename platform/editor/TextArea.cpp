@@ -13,6 +13,7 @@
 #include <new>
 #include <utility>
 
+#include "CodeUnitWalk.h"
 #include "EditContextMenu.h"
 #include "FileDropAction.h"
 #include "FocusRing.h"
@@ -244,10 +245,8 @@ long TextArea::BytePosition(int offset) const {
         return 0;
     const long line =
         Send(Sci::SCI_LINEFROMINDEXPOSITION, offset, Sci::SC_LINECHARACTERINDEX_UTF16);
-    const long lineStart = Send(Sci::SCI_POSITIONFROMLINE, line);
-    const long lineOffset =
-        Send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16);
-    return Send(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineOffset);
+    const CodeUnitPlace lineStart{Send(Sci::SCI_POSITIONFROMLINE, line), LineOffset(line)};
+    return WalkCodeUnits(*this, lineStart, offset - lineStart.offset).position;
 }
 
 // The strip asks for it at many of its probes: the line index answers at

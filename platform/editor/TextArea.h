@@ -177,7 +177,8 @@ private:
     // The offset at which an existing line starts; the line count gives the
     // end of the text.
     int LineOffset(long line) const override;
-    // Byte position of a UTF-16 offset.
+    // Byte position of a UTF-16 offset; one between the halves of a
+    // surrogate pair stands for the pair's start.
     long BytePosition(int offset) const;
     // Shows a newly built document and sets what belongs to a document.
     void ShowDocument(void* document, std::size_t longestLine);

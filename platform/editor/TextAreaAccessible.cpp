@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "AccessibleTextSource.h"
+#include "CodeUnitWalk.h"
 #include "TextMemoryCost.h"
 
 namespace platform {
@@ -213,53 +214,11 @@ long TextAreaAccessibility::Position(int offset) {
     // Walked from the anchor or from the line's start, whichever is nearer.
     const bool fromAnchor =
         line == anchor_.line && std::abs(offset - anchor_.offset) < offset - lineOffset;
-    Anchor reached = fromAnchor ? anchor_ : Anchor{lineStart, static_cast<int>(lineOffset), line};
-    Walk(reached, offset - reached.offset);
-    anchor_ = reached;
-    return reached.position;
-}
-
-// The component's own walk by code units finds no position for an offset
-// between the two halves of a pair, and looks for one up to the end of the
-// text; this one stops at the pair's start. A UTF-8 character of four bytes
-// is two code units, any other one.
-void TextAreaAccessibility::Walk(Anchor& from, int units) {
-    // No code unit takes more than three bytes; the character that holds the
-    // last one is read whole.
-    const long reach = 3 * long(std::abs(units)) + 3;
-    const long first = units > 0 ? from.position : std::max(0L, from.position - reach);
-    const long last =
-        units > 0 ? std::min(area_->SendScintilla(Sci::SCI_GETLENGTH), from.position + reach)
-                  : from.position;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(
-        area_->SendScintilla(Sci::SCI_GETRANGEPOINTER, first, last - first));
-    const auto isContinuation = [bytes, first](long at) {
-        return (bytes[at - first] & 0xC0) == 0x80;
-    };
-    long at = from.position;
-    int walked = 0;
-    if (units > 0) {
-        while (walked < units && at < last) {
-            long next = at + 1;
-            while (next < last && isContinuation(next))
-                ++next;
-            const int size = next - at == 4 ? 2 : 1;
-            if (walked + size > units)
-                break;
-            walked += size;
-            at = next;
-        }
-    } else {
-        while (walked < -units && at > first) {
-            long previous = at - 1;
-            while (previous > first && isContinuation(previous))
-                --previous;
-            walked += at - previous == 4 ? 2 : 1;
-            at = previous;
-        }
-    }
-    from.position = at;
-    from.offset += units > 0 ? walked : -walked;
+    const CodeUnitPlace from = fromAnchor ? CodeUnitPlace{anchor_.position, anchor_.offset}
+                                          : CodeUnitPlace{lineStart, static_cast<int>(lineOffset)};
+    const CodeUnitPlace to = WalkCodeUnits(*area_, from, offset - from.offset);
+    anchor_ = {to.position, to.offset, line};
+    return to.position;
 }
 
 // ---------------------------------------------------------------------------

@@ -54,9 +54,6 @@ private:
     // Tells of the insertion heard last, now that it is in the text.
     void AnnounceInsertion();
     void SelectionMayHaveChanged();
-    // Moves from along its line by a number of code units, or to the start
-    // of the character that the last of them belongs to.
-    void Walk(Anchor& from, int units);
 
     // An insertion heard before it was made, to be told once it is in.
     struct Insertion {

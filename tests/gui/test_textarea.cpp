@@ -239,6 +239,9 @@ void TestTextArea::offsetsCountUtf16CodeUnits() {
     QCOMPARE(pane_->SelectedText(), QStringLiteral("\U0001F600"));
     pane_->SetSelection(8, 10);
     QCOMPARE(pane_->SelectedText(), QStringLiteral("アc"));
+    // An offset between the halves of a pair stands for the pair's start.
+    pane_->SetSelection(0, 2);
+    QCOMPARE(pane_->SelectedText(), QStringLiteral("a"));
     VerifyLinesMatchTheText(*pane_);
 }
 
